@@ -1,0 +1,69 @@
+#include "chemins.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+#ifndef VOCANE_DATADIR
+#define VOCANE_DATADIR "/usr/local/share/vocane"
+#endif
+
+namespace vocane {
+
+namespace {
+
+bool lisible(const std::string &chemin)
+{
+    std::FILE *f = std::fopen(chemin.c_str(), "rb");
+    if (f == nullptr) return false;
+    std::fclose(f);
+    return true;
+}
+
+std::string dossierDe(const std::string &chemin)
+{
+    const auto barre = chemin.rfind('/');
+    return barre == std::string::npos ? std::string() : chemin.substr(0, barre + 1);
+}
+
+// Folder of the module (shared library or program) that holds this code.
+std::string dossierModule()
+{
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void *>(&dossierModule), &info) != 0 && info.dli_fname != nullptr) {
+        char absolu[PATH_MAX];
+        if (realpath(info.dli_fname, absolu) != nullptr) {
+            const std::string d = dossierDe(absolu);
+            if (!d.empty()) return d;
+        }
+    }
+    char exe[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n > 0) {
+        exe[n] = 0;
+        return dossierDe(exe);
+    }
+    return {};
+}
+
+} // namespace
+
+std::string cheminDonnee(const char *nom, const char *dossier)
+{
+    if (dossier != nullptr && dossier[0] != 0) {
+        std::string d = dossier;
+        if (d.back() != '/') d += '/';
+        return d + nom;
+    }
+    if (lisible(nom)) return nom;
+    const std::string module = dossierModule();
+    if (!module.empty() && lisible(module + nom)) return module + nom;
+    const std::string installe = std::string(VOCANE_DATADIR) + "/" + nom;
+    if (lisible(installe)) return installe;
+    return nom;
+}
+
+} // namespace vocane

@@ -1,0 +1,28 @@
+// UTF-8 at the door: decides whether a text is UTF-8 and converts it to
+// Windows-1252, the character set of the rest of the engine.
+#ifndef VOCANE_CONVERSION_UTF8_H
+#define VOCANE_CONVERSION_UTF8_H
+
+#include <cstdint>
+
+namespace vocane {
+
+// Largest number of bytes a conversion writes before its NUL.
+inline constexpr int MAX_CONVERTIS = 9997;
+
+// Clears and fills the five tables of two-byte sequences (lead bytes C2, C3,
+// C5, C6, CB). Run once at start-up, before any conversion.
+void remplirTablesConversion();
+
+// Windows-1252 byte of the two-byte sequence (lead, second), 0 for none.
+uint8_t conversionDeuxOctets(uint8_t lead, uint8_t second);
+
+// Converts the NUL-terminated source into destination (at least 9998 bytes,
+// or the source's length + 1) and returns true when the source scores as
+// UTF-8: +10 for every converted sequence, -1 or -10 for every byte that
+// cannot belong to one. The destination always ends with a NUL.
+bool convertirUtf8(const uint8_t *source, uint8_t *destination);
+
+} // namespace vocane
+
+#endif

@@ -1,0 +1,156 @@
+#include "lecture.h"
+
+#include "conversion_utf8.h"
+#include "generation/generateur.h"
+#include "marques_mots.h"
+#include "phonetique/phonetiseur.h"
+#include "phonetique/tampons.h"
+#include "reglages.h"
+#include "son/sortie_son.h"
+#include "son/wave.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <system_error>
+#include <thread>
+
+namespace vocane {
+
+std::atomic<SortieSon *> sortieCourante{nullptr};
+
+namespace {
+
+// The most recent speaking thread (none before the first request), and
+// whether its body is still running. Heap-held so that no static destructor
+// can meet a joinable thread at process exit.
+std::thread *poigneeTache = nullptr;
+std::atomic<bool> tacheEnCours{false};
+std::atomic<bool> echecTacheSimule{false};
+
+constexpr char VERSION_CLE[] = "nversionvoc";
+constexpr char VERSION_TEXTE[] = "Vocane version 1.1";
+
+void libererDemande(DemandeLecture *d)
+{
+    delete[] d->texte;
+    std::free(d->nomFichierWave);
+    delete d;
+}
+
+} // namespace
+
+void simulerEchecTache(bool echec) { echecTacheSimule = echec; }
+
+void libererSortie()
+{
+    if (sortieCourante.load() == nullptr) return;
+    std::lock_guard<std::mutex> garde(reglages.verrouSortie);
+    if (SortieSon *s = sortieCourante.exchange(nullptr)) delete s;
+}
+
+void arreterLecture()
+{
+    if (poigneeTache != nullptr) {
+        if (tacheEnCours.load()) {
+            reglages.fixerArret(1);
+            poigneeTache->join();
+            reglages.fixerArret(0);
+        } else {
+            poigneeTache->join(); // already over: returns at once
+        }
+        delete poigneeTache;
+        poigneeTache = nullptr;
+    }
+    reglages.fixerIndexMot(-1);
+    fermerWave();
+    libererSortie();
+}
+
+void tacheLecture(DemandeLecture *d)
+{
+    reglages.fixerIndexMot(1);
+    reglages.fixerModePhonetique(d->modePhonetique);
+    reglages.fixerVolume(d->volume);
+    reglages.fixerDebit(d->debit);
+    reglages.fixerHauteur(d->hauteur);
+    reglages.fixerModeBavard(d->modeBavard);
+    reglages.fixerModeCompta(d->modeCompta);
+    reglages.fixerSortieSon(d->sortieSon);
+    reglages.fixerSortieWave(d->sortieWave);
+    reglages.fixerNomFichierWave(d->nomFichierWave);
+
+    {
+        Phonetiseur phonetiseur;
+        if (reglages.modePhonetique() != 0) {
+            phonetiseur.lirePhonetique(d->texte, tamponPhonemes);
+        } else {
+            phonetiseur.normaliser(d->texte, tamponTexte);
+            phonetiseur.appliquerRegles(tamponTexte, tamponPhonemes);
+        }
+    }
+    ouvrirWave();
+    {
+        Generateur generateur;
+        generateur.parler(tamponPhonemes);
+    }
+    fermerWave();
+    libererSortie();
+    libererDemande(d);
+    reglages.fixerIndexMot(-1);
+    tacheEnCours = false;
+}
+
+void demanderLecture(const char *texte, int16_t volume, int16_t debit, int16_t hauteur,
+                     int16_t modePhonetique, int16_t modeBavard, int16_t modeCompta,
+                     int16_t sortieSon, int16_t sortieWave, const char *nomFichierWave)
+{
+    arreterLecture();
+    if (texte == nullptr) return;
+
+    std::size_t l = std::strlen(texte);
+    if (l < 1000) l = 1000;
+    else if (l > 10000) l = 10000;
+
+    uint8_t *marque = new (std::nothrow) uint8_t[2 * l + 10];
+    uint8_t *converti = new (std::nothrow) uint8_t[l + 1];
+    DemandeLecture *demande = new (std::nothrow) DemandeLecture{};
+    char *nom = nomFichierWave != nullptr ? strdup(nomFichierWave) : nullptr;
+    if (marque == nullptr || converti == nullptr || demande == nullptr ||
+        (nomFichierWave != nullptr && nom == nullptr)) {
+        delete[] marque;
+        delete[] converti;
+        delete demande;
+        std::free(nom);
+        return;
+    }
+
+    const uint8_t *source = reinterpret_cast<const uint8_t *>(texte);
+    if (!convertirUtf8(source, converti)) {
+        std::size_t i = 0;
+        for (; i < l && source[i] != 0; ++i) converti[i] = source[i];
+        converti[i] = 0;
+    }
+    if (std::strncmp(reinterpret_cast<const char *>(converti), VERSION_CLE, 11) == 0)
+        std::memcpy(converti, VERSION_TEXTE, sizeof VERSION_TEXTE);
+    marquerMots(converti, marque);
+    delete[] converti;
+
+    *demande = DemandeLecture{marque, modePhonetique, volume, debit, hauteur, modeBavard,
+                              modeCompta, sortieSon, sortieWave, nom};
+    tacheEnCours = true;
+    try {
+        if (echecTacheSimule) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+        poigneeTache = new std::thread(tacheLecture, demande);
+    } catch (...) {
+        // No thread: the request has no owner but us, and nothing speaks.
+        tacheEnCours = false;
+        libererDemande(demande);
+        reglages.fixerIndexMot(-1);
+        return;
+    }
+    // Let the speaking thread start at once.
+    std::this_thread::yield();
+}
+
+} // namespace vocane

@@ -1,0 +1,51 @@
+// One utterance from request to end: the request record, the speaking
+// thread, the stop routine and the release of the sound output.
+#ifndef VOCANE_LECTURE_H
+#define VOCANE_LECTURE_H
+
+#include <atomic>
+#include <cstdint>
+
+namespace vocane {
+
+class SortieSon;
+
+// What vocTexte hands to the speaking thread, which frees it.
+struct DemandeLecture {
+    uint8_t *texte;        // the marked text, owned
+    int16_t modePhonetique;
+    int16_t volume;
+    int16_t debit;
+    int16_t hauteur;
+    int16_t modeBavard;
+    int16_t modeCompta;
+    int16_t sortieSon;
+    int16_t sortieWave;
+    char *nomFichierWave;  // owned copy of the host's name, or null
+};
+
+// The body of vocTexte: stops the current utterance, prepares the text and
+// starts a speaking thread on it. A null text only stops.
+void demanderLecture(const char *texte, int16_t volume, int16_t debit, int16_t hauteur,
+                     int16_t modePhonetique, int16_t modeBavard, int16_t modeCompta,
+                     int16_t sortieSon, int16_t sortieWave, const char *nomFichierWave);
+
+// The speaking thread's body; frees the request.
+void tacheLecture(DemandeLecture *demande);
+
+// Stops the utterance in progress and waits for its thread; then sets
+// indexMot to 0, finishes a WAVE file still open and releases the output.
+void arreterLecture();
+
+// Destroys the sound output of the current utterance, if any.
+void libererSortie();
+
+// The sound output of the current utterance, created by the generator.
+extern std::atomic<SortieSon *> sortieCourante;
+
+// For tests: makes the next thread creations fail.
+void simulerEchecTache(bool echec);
+
+} // namespace vocane
+
+#endif
