@@ -80,15 +80,7 @@ void tacheLecture(DemandeLecture *d)
     reglages.fixerSortieWave(d->sortieWave);
     reglages.fixerNomFichierWave(d->nomFichierWave);
 
-    {
-        Phonetiseur phonetiseur;
-        if (reglages.modePhonetique() != 0) {
-            phonetiseur.lirePhonetique(d->texte, tamponPhonemes);
-        } else {
-            phonetiseur.normaliser(d->texte, tamponTexte);
-            phonetiseur.appliquerRegles(tamponTexte, tamponPhonemes);
-        }
-    }
+    traduire(d->texte);
     ouvrirWave();
     {
         Generateur generateur;
@@ -101,30 +93,19 @@ void tacheLecture(DemandeLecture *d)
     tacheEnCours = false;
 }
 
-void demanderLecture(const char *texte, int16_t volume, int16_t debit, int16_t hauteur,
-                     int16_t modePhonetique, int16_t modeBavard, int16_t modeCompta,
-                     int16_t sortieSon, int16_t sortieWave, const char *nomFichierWave)
+uint8_t *preparerTexte(const char *texte)
 {
-    arreterLecture();
-    if (texte == nullptr) return;
-
     std::size_t l = std::strlen(texte);
     if (l < 1000) l = 1000;
     else if (l > 10000) l = 10000;
 
     uint8_t *marque = new (std::nothrow) uint8_t[2 * l + 10];
     uint8_t *converti = new (std::nothrow) uint8_t[l + 1];
-    DemandeLecture *demande = new (std::nothrow) DemandeLecture{};
-    char *nom = nomFichierWave != nullptr ? strdup(nomFichierWave) : nullptr;
-    if (marque == nullptr || converti == nullptr || demande == nullptr ||
-        (nomFichierWave != nullptr && nom == nullptr)) {
+    if (marque == nullptr || converti == nullptr) {
         delete[] marque;
         delete[] converti;
-        delete demande;
-        std::free(nom);
-        return;
+        return nullptr;
     }
-
     const uint8_t *source = reinterpret_cast<const uint8_t *>(texte);
     if (!convertirUtf8(source, converti)) {
         std::size_t i = 0;
@@ -135,6 +116,32 @@ void demanderLecture(const char *texte, int16_t volume, int16_t debit, int16_t h
         std::memcpy(converti, VERSION_TEXTE, sizeof VERSION_TEXTE);
     marquerMots(converti, marque);
     delete[] converti;
+    return marque;
+}
+
+void demanderLecture(const char *texte, int16_t volume, int16_t debit, int16_t hauteur,
+                     int16_t modePhonetique, int16_t modeBavard, int16_t modeCompta,
+                     int16_t sortieSon, int16_t sortieWave, const char *nomFichierWave)
+{
+    arreterLecture();
+    if (texte == nullptr) return;
+
+    // The host may free or reuse its name as soon as we return: the request
+    // carries a copy, which the speaking thread stores in the settings.
+    char *nom = nomFichierWave != nullptr ? strdup(nomFichierWave) : nullptr;
+    DemandeLecture *demande = new (std::nothrow) DemandeLecture{};
+    if (demande == nullptr || (nomFichierWave != nullptr && nom == nullptr)) {
+        delete demande;
+        std::free(nom);
+        return;
+    }
+    uint8_t *marque = preparerTexte(texte);
+    if (marque == nullptr) {
+        delete demande;
+        std::free(nom);
+        reglages.fixerIndexMot(-1);
+        return;
+    }
 
     *demande = DemandeLecture{marque, modePhonetique, volume, debit, hauteur, modeBavard,
                               modeCompta, sortieSon, sortieWave, nom};
@@ -151,6 +158,17 @@ void demanderLecture(const char *texte, int16_t volume, int16_t debit, int16_t h
     }
     // Let the speaking thread start at once.
     std::this_thread::yield();
+}
+
+void traduire(const uint8_t *texteMarque)
+{
+    Phonetiseur phonetiseur;
+    if (reglages.modePhonetique() != 0) {
+        phonetiseur.lirePhonetique(texteMarque, tamponPhonemes);
+    } else {
+        phonetiseur.normaliser(texteMarque, tamponTexte);
+        phonetiseur.appliquerRegles(tamponTexte, tamponPhonemes);
+    }
 }
 
 } // namespace vocane

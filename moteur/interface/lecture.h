@@ -30,6 +30,15 @@ void demanderLecture(const char *texte, int16_t volume, int16_t debit, int16_t h
                      int16_t modePhonetique, int16_t modeBavard, int16_t modeCompta,
                      int16_t sortieSon, int16_t sortieWave, const char *nomFichierWave);
 
+// Converts (UTF-8 at the door), recognises the version keyword and marks
+// the words of a host's text, as vocTexte does before starting the speaking
+// thread. Returns the marked text (delete[] it), or null when out of memory.
+uint8_t *preparerTexte(const char *texte);
+
+// Translates a marked text into tamponPhonemes with the current settings
+// (phonetic input or rules), on the calling thread.
+void traduire(const uint8_t *texteMarque);
+
 // The speaking thread's body; frees the request.
 void tacheLecture(DemandeLecture *demande);
 

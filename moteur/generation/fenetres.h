@@ -1,0 +1,35 @@
+// The cross-fade windows: raised cosines over x in [0, 1]. The outgoing
+// segment is weighted by the falling window, the incoming one by the rising
+// window; at equal x the two add up to 1.
+//
+// A window value depends only on the fraction k / d at which it is taken
+// (d is a period or segment length, 1..255, and 0 <= k < d), so the values
+// are read from rows computed once per denominator instead of calling the
+// cosine for every sample.
+#ifndef VOCANE_FENETRES_H
+#define VOCANE_FENETRES_H
+
+#include <cstdint>
+
+namespace vocane {
+
+// x below 0 or not a number counts as 0, above 1 as 1.
+double fenetreMontante(float x);    // (1 - cos(x * 3.14159)) * 0.5
+double fenetreDescendante(float x); // (cos(x * 3.14159) + 1) * 0.5
+
+// The position k / d, formed in double and rounded to single precision as
+// the generator forms it.
+float fractionFenetre(int32_t k, int32_t d);
+
+// Both windows at fractionFenetre(k, d) for k = 0..d-1.
+struct LigneFenetres {
+    const double *descendante;
+    const double *montante;
+};
+// d in 1..255. The row is computed on first use and kept for the process;
+// only the speaking thread asks for rows, one utterance at a time.
+LigneFenetres ligneFenetres(uint8_t d);
+
+} // namespace vocane
+
+#endif

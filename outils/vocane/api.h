@@ -1,0 +1,16 @@
+// Pronunciations in IPA, from the engine's phoneme strings.
+#ifndef VOCANE_OUTIL_API_H
+#define VOCANE_OUTIL_API_H
+
+#include <string>
+
+namespace vocane::outil {
+
+// IPA of a phoneme string (bytes = code + 65): words separated by one
+// space, silences and pauses dropped. The nasal marker puts its combining
+// tilde after the vowel that follows it.
+std::string enApi(const std::string &chaine);
+
+} // namespace vocane::outil
+
+#endif

@@ -1,0 +1,54 @@
+#include "decoupage.h"
+
+namespace vocane::outil {
+
+namespace {
+
+bool blanc(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool finPhrase(unsigned char c) { return c == '.' || c == '!' || c == '?' || c == ';' || c == ':'; }
+
+// Where to cut the window [debut, debut + taille): the index after the cut.
+std::size_t pointDeCoupe(const std::string &t, std::size_t debut, std::size_t taille)
+{
+    const std::size_t fin = debut + taille;
+    std::size_t ligne = 0, phrase = 0, mot = 0;
+    for (std::size_t i = debut + 1; i < fin; ++i) {
+        const unsigned char c = static_cast<unsigned char>(t[i]);
+        if (!blanc(c)) continue;
+        mot = i;
+        if (c == '\n') ligne = i;
+        if (finPhrase(static_cast<unsigned char>(t[i - 1]))) phrase = i;
+    }
+    // The blank after the cut stays with the next piece.
+    if (ligne > debut) return ligne;
+    if (phrase > debut) return phrase;
+    if (mot > debut) return mot;
+    // One word fills the window: cut it, at the start of a character.
+    std::size_t i = fin;
+    while (i > debut + 1 && (static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) --i;
+    return i;
+}
+
+bool queDesBlancs(const std::string &s)
+{
+    for (unsigned char c : s)
+        if (!blanc(c)) return false;
+    return true;
+}
+
+} // namespace
+
+std::vector<std::string> decouper(const std::string &texte, std::size_t taille)
+{
+    std::vector<std::string> morceaux;
+    std::size_t debut = 0;
+    while (debut < texte.size()) {
+        const std::size_t fin = texte.size() - debut <= taille ? texte.size() : pointDeCoupe(texte, debut, taille);
+        std::string m = texte.substr(debut, fin - debut);
+        if (!queDesBlancs(m)) morceaux.push_back(std::move(m));
+        debut = fin;
+    }
+    return morceaux;
+}
+
+} // namespace vocane::outil

@@ -1,0 +1,23 @@
+// Cutting a long text into requests the engine takes whole.
+#ifndef VOCANE_OUTIL_DECOUPAGE_H
+#define VOCANE_OUTIL_DECOUPAGE_H
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace vocane::outil {
+
+// The engine takes up to 10000 bytes per request.
+inline constexpr std::size_t TAILLE_DEMANDE = 10000;
+
+// Splits `texte` into pieces of at most `taille` bytes, preferring the end
+// of a line or of a sentence, then the last blank; a single word longer
+// than a request is cut, never inside a UTF-8 sequence. Every byte of the
+// text is in exactly one piece, in order. Pieces made only of blanks are
+// dropped.
+std::vector<std::string> decouper(const std::string &texte, std::size_t taille = TAILLE_DEMANDE);
+
+} // namespace vocane::outil
+
+#endif

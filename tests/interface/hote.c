@@ -1,0 +1,55 @@
+/* A host that only links libvocane3.so. Loading the library has started the
+ * engine and its greeting: vocIndex goes from the greeting back to 0. Then
+ * a text is spoken with sound off and WAVE on, and the file is checked. */
+#include "vocane.h"
+
+#include <stdio.h>
+#include <string.h>
+#include <time.h>
+
+static void attendre(void)
+{
+    struct timespec t = {0, 5000000};
+    int n = 0;
+    while (vocIndex() > 0 && n++ < 6000) nanosleep(&t, NULL);
+}
+
+static unsigned long lire32(const unsigned char *p)
+{
+    return (unsigned long)p[0] | ((unsigned long)p[1] << 8) | ((unsigned long)p[2] << 16) |
+           ((unsigned long)p[3] << 24);
+}
+
+int main(int argc, char **argv)
+{
+    const char *nom = argc > 1 ? argv[1] : "hote.wav";
+    unsigned char entete[44];
+    long taille;
+    FILE *f;
+
+    attendre();
+    if (vocIndex() != 0) { fprintf(stderr, "greeting never ended\n"); return 1; }
+    if (vocPosLec() != -1) { fprintf(stderr, "vocPosLec while idle\n"); return 1; }
+
+    vocTexte("Bonjour, je m'appelle Vocane.", -1, -1, -1, -1, -1, -1, 0, 1, nom);
+    attendre();
+    if (vocIndex() != 0) { fprintf(stderr, "utterance never ended\n"); return 1; }
+
+    f = fopen(nom, "rb");
+    if (f == NULL) { fprintf(stderr, "no WAVE file %s\n", nom); return 1; }
+    if (fread(entete, 1, 44, f) != 44) { fprintf(stderr, "short WAVE file\n"); return 1; }
+    fseek(f, 0, SEEK_END);
+    taille = ftell(f);
+    fclose(f);
+    if (memcmp(entete, "RIFF", 4) != 0 || memcmp(entete + 8, "WAVEfmt ", 8) != 0 ||
+        memcmp(entete + 36, "data", 4) != 0) {
+        fprintf(stderr, "not a WAVE header\n");
+        return 1;
+    }
+    if (lire32(entete + 40) != (unsigned long)(taille - 44) || lire32(entete + 4) != (unsigned long)(taille - 8)) {
+        fprintf(stderr, "WAVE lengths do not match the file\n");
+        return 1;
+    }
+    printf("%s: %ld samples\n", nom, (taille - 44) / 2);
+    return 0;
+}

@@ -1,0 +1,183 @@
+#include "fichiers.h"
+
+#include "generation/base_segments.h"
+#include "phonetique/table_langue.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace vocane;
+using namespace essai;
+
+namespace {
+
+// A language table whose header points at small sub-tables in a body of
+// 400 bytes; body byte i (file offset 61 + i) holds i & 0xFF unless set.
+struct ImageTable {
+    std::vector<int> entete = std::vector<int>(30, 0);
+    std::vector<uint8_t> corps;
+    uint8_t repetition = 0xC0;
+
+    ImageTable() : corps(400)
+    {
+        for (std::size_t i = 0; i < corps.size(); ++i) corps[i] = static_cast<uint8_t>(i);
+    }
+    void poser16(int offsetFichier, int v)
+    {
+        corps[offsetFichier - 61] = static_cast<uint8_t>(v & 0xFF);
+        corps[offsetFichier - 61 + 1] = static_cast<uint8_t>((v >> 8) & 0xFF);
+    }
+    std::vector<uint8_t> octets(std::optional<int> taille = std::nullopt) const
+    {
+        std::vector<uint8_t> v;
+        for (int i = 0; i < 29; ++i) mot16(v, entete[i]);
+        mot16(v, taille.value_or(static_cast<int>(corps.size())));
+        v.push_back(repetition);
+        v.insert(v.end(), corps.begin(), corps.end());
+        return v;
+    }
+};
+
+enum { PLIAGE = 0, CLASSES = 1, LETTRES = 2, SIGNES = 3, CHIFFRES = 6, DEBITS = 14, REGLES = 25, INDEX_LISTES = 24, LISTES = 23 };
+
+TEST(TableLangue, GoodFileLoadsWholeAndLookupsAnswer)
+{
+    ImageTable t;
+    t.entete[PLIAGE] = 100;
+    t.entete[CLASSES] = 61;
+    t.entete[LETTRES] = 300;
+    t.entete[SIGNES] = 330;
+    t.entete[CHIFFRES] = 360;
+    t.entete[DEBITS] = 250;
+    t.entete[LISTES] = 200;
+    t.entete[INDEX_LISTES] = 380;
+    t.poser16(360 + 2 * 10, 0x1234); // digit-word entry 10
+    t.poser16(250 - 4, -777);        // rate step -2, before debutDebits
+    t.poser16(380 + 2 * 3, 5);       // list 3 starts 5 bytes after debutListes
+    tableLangue.chargerTable(ecrireFichier("bon.tab", t.octets()).c_str());
+    ASSERT_TRUE(tableLangue.chargee());
+    EXPECT_EQ(tableLangue.tailleEntete, 61);
+    for (int x = 61; x < 61 + 400; ++x) ASSERT_EQ(tableLangue.octet(x), t.corps[x - 61]) << x;
+
+    EXPECT_EQ(tableLangue.plierCaractere(0x1F), 32);
+    EXPECT_EQ(tableLangue.plierCaractere('a'), 'A');
+    EXPECT_EQ(tableLangue.plierCaractere('z'), 'Z');
+    EXPECT_EQ(tableLangue.plierCaractere(96), 96);
+    EXPECT_EQ(tableLangue.plierCaractere(123), tableLangue.octet(100));
+    EXPECT_EQ(tableLangue.plierCaractere('~'), tableLangue.octet(103));
+    EXPECT_EQ(tableLangue.plierCaractere(255), tableLangue.octet(100 + 132));
+
+    EXPECT_EQ(tableLangue.classeCaractere(31), 6);
+    EXPECT_EQ(tableLangue.classeCaractere(32), tableLangue.octet(61));
+    EXPECT_EQ(tableLangue.classeCaractere(0xC0), tableLangue.octet(61 + 0xC0 - 32));
+    EXPECT_EQ(tableLangue.classeCaractere(0xC1), 6);
+
+    EXPECT_EQ(tableLangue.codePhonetique(','), 27);
+    EXPECT_EQ(tableLangue.codePhonetique(':'), 28);
+    EXPECT_EQ(tableLangue.codePhonetique('B'), tableLangue.octet(301));
+    EXPECT_EQ(tableLangue.codePhonetique('b'), tableLangue.octet(301));
+    EXPECT_EQ(tableLangue.codePhonetique('['), 254);
+    EXPECT_EQ(tableLangue.codePhonetique('0'), 254);
+    EXPECT_EQ(tableLangue.codePhonetique(' '), 254);
+    EXPECT_EQ(tableLangue.codePhonetique(174), 2); // inside the sign range, still 2
+    EXPECT_EQ(tableLangue.codePhonetique(0xC0 - 30), tableLangue.octet(330));
+    EXPECT_EQ(tableLangue.codePhonetique(0xC0 - 8), tableLangue.octet(330 + 22));
+    EXPECT_EQ(tableLangue.codePhonetique(0xC0 - 7), 254);
+
+    EXPECT_EQ(tableLangue.motChiffre(':'), 0x1234);
+    EXPECT_EQ(tableLangue.valeurDebit(-5), -777);
+    EXPECT_EQ(tableLangue.listeSegments(3), 205); // relative to debutListes
+    tableLangue.liberer();
+}
+
+TEST(TableLangue, DamagedFilesLeaveAnEmptyTable)
+{
+    ImageTable t;
+    const std::vector<uint8_t> complet = t.octets();
+    const std::vector<std::vector<uint8_t>> mauvais = {
+        {},                                                     // empty
+        std::vector<uint8_t>(complet.begin(), complet.begin() + 40),  // ends in the header
+        std::vector<uint8_t>(complet.begin(), complet.end() - 1),     // ends in the body
+        t.octets(-2),                                           // negative size
+    };
+    for (std::size_t i = 0; i < mauvais.size(); ++i) {
+        tableLangue.chargerTable(ecrireFichier("mauvais.tab", mauvais[i]).c_str());
+        EXPECT_FALSE(tableLangue.chargee()) << i;
+        EXPECT_EQ(tableLangue.octet(61), 0) << i;
+        EXPECT_EQ(tableLangue.reglesPour('A'), 0) << i;
+    }
+    tableLangue.chargerTable("/nonexistent/Vocane.tab");
+    EXPECT_FALSE(tableLangue.chargee());
+}
+
+TEST(TableLangue, OffsetsOutsideTheBodyReadNothing)
+{
+    ImageTable t;
+    t.entete[PLIAGE] = 0x7FF0;         // far past the body
+    t.entete[REGLES] = -1000;          // an offset word at or above 0x8000
+    t.entete[CHIFFRES] = 61 + 399;     // the word straddles the body's end
+    tableLangue.chargerTable(ecrireFichier("hostile.tab", t.octets()).c_str());
+    ASSERT_TRUE(tableLangue.chargee());
+    EXPECT_EQ(tableLangue.plierCaractere(200), 0);
+    EXPECT_EQ(tableLangue.reglesPour(255), 0);
+    EXPECT_EQ(tableLangue.motChiffre('0'), 0);
+    EXPECT_EQ(tableLangue.octet(61 + 400), 0);
+    EXPECT_EQ(tableLangue.octet(60), 0);
+    EXPECT_EQ(tableLangue.mot(61 + 399), 0);
+    tableLangue.liberer();
+}
+
+std::vector<uint8_t> voix(int n, int s, std::vector<int> offsets, std::vector<uint8_t> corps)
+{
+    std::vector<uint8_t> v;
+    mot16(v, n);
+    mot16(v, s);
+    for (int o : offsets) mot16(v, o);
+    v.insert(v.end(), corps.begin(), corps.end());
+    return v;
+}
+
+TEST(BaseSegments, LoadsSegmentsByNumber)
+{
+    auto octets = voix(3, 7, {0, 3, 3}, {2, 10, 246, 3, 1, 2, 3});
+    octets.push_back(99); // bytes after the body change nothing
+    baseSegments.chargerSegments(ecrireFichier("bon.seg", octets).c_str());
+    const uint8_t *s0 = baseSegments.segment(0);
+    ASSERT_EQ(s0[0], 2);
+    EXPECT_EQ(static_cast<int8_t>(s0[1]), 10);
+    EXPECT_EQ(static_cast<int8_t>(s0[2]), -10);
+    const uint8_t *s1 = baseSegments.segment(1);
+    ASSERT_EQ(s1[0], 3);
+    EXPECT_EQ(s1[1] + s1[2] + s1[3], 6);
+    EXPECT_EQ(baseSegments.segment(2), s1); // shared bytes
+    EXPECT_EQ(baseSegments.segment(3)[0], 0); // beyond the count: silent
+    baseSegments.liberer();
+}
+
+TEST(BaseSegments, HostileFilesNeverHandOutBytesOutsideTheBody)
+{
+    struct Cas {
+        const char *quoi;
+        std::vector<uint8_t> octets;
+        int segment;
+    };
+    const Cas cas[] = {
+        {"length runs past the body", voix(1, 3, {0}, {5, 1, 2}), 0},
+        {"offset past the body", voix(1, 3, {7}, {1, 1, 1}), 0},
+        {"negative offset", voix(1, 3, {-2}, {1, 1, 1}), 0},
+        {"negative count", voix(-1, 3, {}, {1, 1, 1}), 0},
+        {"short body", voix(1, 9, {0}, {1, 1, 1}), 0},
+        {"short offsets", voix(4, 3, {0}, {}), 0},
+    };
+    for (const auto &c : cas) {
+        baseSegments.chargerSegments(ecrireFichier("hostile.seg", c.octets).c_str());
+        EXPECT_EQ(baseSegments.segment(static_cast<uint8_t>(c.segment))[0], 0) << c.quoi;
+        EXPECT_EQ(baseSegments.segment(255)[0], 0) << c.quoi;
+    }
+    baseSegments.chargerSegments("/nonexistent/Baryto.seg");
+    EXPECT_EQ(baseSegments.segment(0)[0], 0);
+    baseSegments.liberer();
+}
+
+} // namespace
