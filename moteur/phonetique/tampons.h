@@ -1,5 +1,30 @@
 // The two library-wide work buffers of the current utterance: the normalised
-// text and the phoneme string.
+// text and the phoneme string, sized so that no text the engine accepts is
+// cut on its way to the phoneme string.
+//
+// Worst case of an accepted text, stage by stage:
+//
+//   host text       at most TEXTE_ACCEPTE = 10000 bytes.
+//   marked text     a word mark (2 bytes) follows a word of at least one
+//                   byte and its separator, plus one mark at the end:
+//                   2 × 10000 + 2 = 20002 bytes, then the NUL.
+//   normalised text a plain byte gives one byte and a word mark two; a run
+//                   of n ≥ 3 identical bytes gives the digits of n, the
+//                   repetition mark, the letter and a space, which is n + 1
+//                   bytes for n = 3 and at most n bytes beyond. So at most
+//                   one extra byte per three marked bytes:
+//                   20002 + 20002 / 3 = 20002 + 6667 = 26669 bytes, then the
+//                   NUL: 26670.
+//   phoneme string  phonetic input gives at most one byte per marked byte.
+//                   The rules give what the language table says: we allow
+//                   16 bytes per normalised byte (8 codes, each with the
+//                   pending code it may bring), twice what a French table
+//                   needs for its longest spelled-out sign or for a number
+//                   (fewer than 9 codes a digit): 16 × 26669 = 426704
+//                   bytes, then the NUL: 426705. A table that emits more is
+//                   cut at the end of the buffer, never beyond.
+//
+// Every writer stops at capacity − 1 bytes and then stores the NUL.
 #ifndef VOCANE_TAMPONS_H
 #define VOCANE_TAMPONS_H
 
@@ -7,8 +32,17 @@
 
 namespace vocane {
 
-inline constexpr int TAILLE_TAMPON_TEXTE = 10000;
-inline constexpr int TAILLE_TAMPON_PHONEMES = 10000;
+inline constexpr int32_t TEXTE_ACCEPTE = 10000;
+inline constexpr int32_t TEXTE_MARQUE_MAX = 2 * TEXTE_ACCEPTE + 2;             // 20002
+inline constexpr int32_t TEXTE_NORMALISE_MAX = TEXTE_MARQUE_MAX + TEXTE_MARQUE_MAX / 3; // 26669
+inline constexpr int32_t OCTETS_PAR_CARACTERE_MAX = 16;
+inline constexpr int32_t PHONEMES_MAX = OCTETS_PAR_CARACTERE_MAX * TEXTE_NORMALISE_MAX;  // 426704
+
+inline constexpr int32_t TAILLE_TAMPON_TEXTE = TEXTE_NORMALISE_MAX + 1;   // 26670
+inline constexpr int32_t TAILLE_TAMPON_PHONEMES = PHONEMES_MAX + 1;       // 426705
+
+static_assert(TAILLE_TAMPON_TEXTE == 26670 && TAILLE_TAMPON_PHONEMES == 426705);
+static_assert(TAILLE_TAMPON_PHONEMES > TEXTE_MARQUE_MAX, "phonetic input fits as well");
 
 extern uint8_t tamponTexte[TAILLE_TAMPON_TEXTE];
 extern uint8_t tamponPhonemes[TAILLE_TAMPON_PHONEMES];

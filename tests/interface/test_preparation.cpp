@@ -50,6 +50,7 @@ TEST(ConversionUtf8, ScoresAndConvertsSequences)
 
 TEST(ConversionUtf8, StopsAfter9997Bytes)
 {
+    remplirTablesConversion();
     std::string s;
     for (int i = 0; i < 12000; ++i) s += "\xC3\xA9";
     bool utf8 = false;
