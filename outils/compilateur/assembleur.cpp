@@ -1,0 +1,326 @@
+#include "assembleur.hpp"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "cp1252.hpp"
+#include "entete.hpp"
+
+namespace vocane::tab {
+namespace {
+
+std::string lisible(const std::string& cp) {
+    std::string s;
+    for (unsigned char c : cp) s += versUtf8(c);
+    return s;
+}
+
+// A reference to a name, written as a 16-bit file offset once everything is
+// placed.
+struct Reference {
+    size_t position;   // index in the body
+    std::string cle;   // "liste:X", "table:X", "queue:X"
+    Emplacement ou;
+};
+
+class Assembleur {
+public:
+    Assembleur(const Source& s, const TablesGenerateur& g) : src_(s), gen_(g) {}
+
+    TableAssemblee faire() {
+        verifierPresence();
+        const uint8_t r = *src_.repetition;
+        entete_[DebutPliage] = ici();
+        for (int c = 123; c < 256; ++c) octet(src_.pliage[c]);
+        entete_[DebutClasses] = ici();
+        for (int c = 32; c <= r; ++c) octet(classe(static_cast<uint8_t>(c)));
+        entete_[DebutLettres] = ici();
+        for (int k = 0; k < 26; ++k) octet(src_.lettres[k] ? *src_.lettres[k] : 254);
+        entete_[DebutSignes] = ici();
+        for (int c = r - 30; c <= r - 8; ++c) {
+            const auto it = src_.signes.find(static_cast<uint8_t>(c));
+            octet(it == src_.signes.end() ? 254 : it->second);
+        }
+        for (const auto& [c, ou] : src_.ouSignes)
+            if (c < r - 30 || c > r - 8)
+                throw ErreurSource(ou, "sign '" + lisible(std::string(1, static_cast<char>(c))) +
+                                           "' lies outside the sign range " + std::to_string(r - 30) + ".." +
+                                           std::to_string(r - 8) + " of the repetition character");
+        motsNombres();
+        valeurs();
+        tablesGenerateur();
+        tablesSuivantes();
+        for (const auto& l : src_.listes) liste(l);
+        for (const auto& q : src_.queues) {
+            poser("queue:" + q.nom, q.ou);
+            symboles_.push_back({ici(), "queue", "", q.ou});
+            for (auto c : q.codes) octet(c);
+            action(q.action, q.ou, "");
+        }
+        enregistrementsSuite();
+        entete_[DebutReglesHuit] = lieu("liste:" + src_.apresHuit, src_.ouApresNombre);
+        entete_[DebutReglesSixDix] = lieu("liste:" + src_.apresSixDix, src_.ouApresNombre);
+        entete_[DebutReglesNombre] = lieu("liste:" + src_.apresNombre, src_.ouApresNombre);
+        if (corps_.size() > static_cast<size_t>(kTailleCorpsMax))
+            throw ErreurSource(src_.fin, "the body needs " + std::to_string(corps_.size()) +
+                                             " bytes; a table holds at most 32767");
+        for (const auto& ref : refs_) {
+            const int v = lieu(ref.cle, ref.ou);
+            corps_[ref.position] = static_cast<uint8_t>(v & 0xFF);
+            corps_[ref.position + 1] = static_cast<uint8_t>((v >> 8) & 0xFF);
+        }
+        entete_[TailleCorps] = static_cast<int>(corps_.size());
+        TableAssemblee t;
+        for (int m = 0; m < NombreMots; ++m) {
+            const auto v = static_cast<uint16_t>(entete_[m]);
+            t.octets.push_back(static_cast<uint8_t>(v & 0xFF));
+            t.octets.push_back(static_cast<uint8_t>(v >> 8));
+        }
+        t.octets.push_back(r);
+        t.octets.insert(t.octets.end(), corps_.begin(), corps_.end());
+        t.symboles = symboles_;
+        std::stable_sort(t.symboles.begin(), t.symboles.end(),
+                         [](const Symbole& a, const Symbole& b) { return a.offset < b.offset; });
+        return t;
+    }
+
+private:
+    const Source& src_;
+    const TablesGenerateur& gen_;
+    std::vector<uint8_t> corps_;
+    std::array<int, NombreMots> entete_{};
+    std::map<std::string, int> lieux_;          // name -> file offset
+    std::vector<Reference> refs_;
+    std::map<std::string, int> blocs_;          // deduplicated records: content -> file offset
+    std::vector<Symbole> symboles_;
+
+    int ici() const { return kTailleEntete + static_cast<int>(corps_.size()); }
+    void octet(uint8_t b) { corps_.push_back(b); }
+    void mot16(int v) {
+        const auto u = static_cast<uint16_t>(v);
+        octet(static_cast<uint8_t>(u & 0xFF));
+        octet(static_cast<uint8_t>(u >> 8));
+    }
+    void reference(const std::string& cle, const Emplacement& ou) {
+        refs_.push_back({corps_.size(), cle, ou});
+        mot16(0);
+    }
+    void poser(const std::string& cle, const Emplacement& ou) {
+        if (lieux_.count(cle)) throw ErreurSource(ou, "'" + lisible(cle) + "' is defined twice");
+        lieux_[cle] = ici();
+    }
+    int lieu(const std::string& cle, const Emplacement& ou) const {
+        const auto it = lieux_.find(cle);
+        if (it == lieux_.end()) {
+            const auto deux = cle.find(':');
+            const auto genre = cle.substr(0, deux);
+            const std::string quoi = genre == "liste" ? "list" : genre == "table" ? "next-list table" : "tail";
+            throw ErreurSource(ou, "unknown " + quoi + " '" + lisible(cle.substr(deux + 1)) + "'");
+        }
+        return it->second;
+    }
+
+    uint8_t classe(uint8_t c) const {
+        if (src_.classes[c]) return *src_.classes[c];
+        return *src_.classeAutres;
+    }
+
+    void verifierPresence() const {
+        if (!src_.repetition) throw ErreurSource(src_.fin, "no 'repetition' character given");
+        if (!src_.classeAutres) throw ErreurSource(src_.fin, "no 'classe-autres' given");
+        for (int k = 0; k < 26; ++k)
+            if (!src_.lettres[k])
+                throw ErreurSource(src_.fin, std::string("no phonetic 'lettre' for ") + static_cast<char>('a' + k));
+        for (const auto* nom : {&src_.apresHuit, &src_.apresSixDix, &src_.apresNombre})
+            if (nom->empty()) throw ErreurSource(src_.fin, "the three 'apres-nombre' lists are required");
+        for (int c = 0; c < 256; ++c)
+            if (src_.classes[c] && (c < 32 || c > *src_.repetition))
+                throw ErreurSource(src_.ouClasses[c], "character " + std::to_string(c) +
+                                                          " lies outside the class table (32.." +
+                                                          std::to_string(*src_.repetition) + ")");
+    }
+
+    int mot(const MotNombre& m, const std::string& nom) {
+        if (!m.defini) throw ErreurSource(src_.fin, "number word '" + nom + "' is missing");
+        std::string cle = "mot:";
+        for (auto c : m.codes) cle += std::to_string(c) + ",";
+        cle += "/" + std::to_string(m.attente);
+        if (const auto it = blocs_.find(cle); it != blocs_.end()) return it->second;
+        const int o = ici();
+        for (auto c : m.codes) octet(c);
+        octet(kSuite);
+        octet(m.attente);
+        blocs_[cle] = o;
+        return o;
+    }
+
+    void motsNombres() {
+        std::array<int, 17> chiffres{};
+        std::array<int, 9> dizaines{};
+        std::array<int, 3> puissances{};
+        for (int k = 0; k < 17; ++k) chiffres[k] = mot(src_.chiffres[k], "chiffre " + std::to_string(k));
+        for (int k = 0; k < 9; ++k) dizaines[k] = mot(src_.dizaines[k], "dizaine " + std::to_string(k + 1));
+        for (int k = 0; k < 3; ++k) puissances[k] = mot(src_.puissances[k], "puissance " + std::to_string(k));
+        entete_[DebutZero] = mot(src_.zero, "zero");
+        entete_[DebutUn] = mot(src_.un, "un");
+        entete_[DebutCent] = mot(src_.cent, "cent");
+        entete_[DebutCentMultiple] = mot(src_.cents, "cents");
+        entete_[DebutChiffres] = ici();
+        for (int o : chiffres) mot16(o);
+        entete_[DebutDizaines] = ici();
+        for (int o : dizaines) mot16(o);
+        entete_[DebutPuissances] = ici();
+        for (int o : puissances) mot16(o);
+    }
+
+    void valeurs() {
+        entete_[DebutVolumes] = ici();
+        for (auto v : gen_.volumes) mot16(v);
+        // Rate steps -2 and -1 lie in the four bytes before the entry of step 0.
+        mot16(gen_.debits[0]);
+        mot16(gen_.debits[1]);
+        entete_[DebutDebits] = ici();
+        for (size_t k = 2; k < gen_.debits.size(); ++k) mot16(gen_.debits[k]);
+        entete_[DebutHauteurs] = ici();
+        for (auto v : gen_.hauteurs) mot16(v);
+    }
+
+    void tablesGenerateur() {
+        auto bloc = [&](Mot m, const std::vector<uint8_t>& v) {
+            entete_[m] = ici();
+            for (auto b : v) octet(b);
+        };
+        bloc(DebutClassesPhonemes, gen_.classes);
+        bloc(DebutListesEntree, gen_.grilleEntree);
+        bloc(DebutSegmentsEntree, gen_.segmentsEntree);
+        bloc(DebutListesTransition, gen_.grilleTransition);
+        bloc(DebutSegmentsTransition, gen_.segmentsTransition);
+        bloc(DebutListesTenue, gen_.grilleTenue);
+        bloc(DebutSegmentsTenue, gen_.segmentsTenue);
+        entete_[DebutIndexListes] = ici();
+        int relatif = 0;
+        for (const auto& l : gen_.listes) {
+            mot16(relatif);
+            relatif += static_cast<int>(l.size());
+        }
+        entete_[DebutListes] = ici();
+        for (const auto& l : gen_.listes)
+            for (auto b : l) octet(b);
+    }
+
+    // The list that table t gives for character c, following its base tables.
+    std::optional<std::pair<std::string, Emplacement>> entree(const TableSuivante& t, uint8_t c,
+                                                              std::set<std::string>& vues) const {
+        if (const auto it = t.entrees.find(c); it != t.entrees.end()) return it->second;
+        if (t.nom == "defaut") {
+            const std::string nom(1, static_cast<char>(c));
+            for (const auto& l : src_.listes)
+                if (l.nom == nom) return std::pair{nom, l.ou};
+        }
+        if (!t.base.empty()) {
+            if (vues.count(t.base)) throw ErreurSource(t.ou, "table '" + t.nom + "' is based on itself");
+            vues.insert(t.base);
+            const auto base = std::find_if(src_.tables.begin(), src_.tables.end(),
+                                           [&](const TableSuivante& x) { return x.nom == t.base; });
+            if (base == src_.tables.end()) throw ErreurSource(t.ou, "unknown base table '" + t.base + "'");
+            if (auto e = entree(*base, c, vues)) return e;
+        }
+        if (t.autres) return t.autres;
+        return std::nullopt;
+    }
+
+    void tablesSuivantes() {
+        std::vector<const TableSuivante*> ordre;
+        for (const auto& t : src_.tables)
+            if (t.nom == "defaut") ordre.push_back(&t);
+        if (ordre.empty()) throw ErreurSource(src_.fin, "no 'table defaut' (the default rule lists)");
+        for (const auto& t : src_.tables)
+            if (t.nom != "defaut") ordre.push_back(&t);
+        for (const auto* t : ordre) {
+            poser("table:" + t->nom, t->ou);
+            if (t->nom == "defaut") entete_[DebutRegles] = ici();
+            for (int c = 32; c < 256; ++c) {
+                std::set<std::string> vues{t->nom};
+                const auto e = entree(*t, static_cast<uint8_t>(c), vues);
+                if (!e)
+                    throw ErreurSource(t->ou, "table '" + t->nom + "' gives no list for character " +
+                                                  octetLisible(static_cast<uint8_t>(c)) + " (add 'autres -> LIST')");
+                reference("liste:" + e->first, e->second);
+            }
+        }
+    }
+
+    void action(const Action& a, const Emplacement& ou, const std::string& listeCourante) {
+        (void)listeCourante;
+        switch (a.genre) {
+            case Action::Genre::Suite: {
+                octet(kSuite);
+                const std::string cle = "suite:" + std::to_string(a.attente) + ":" + a.cible;
+                reference(cle, ou);
+                if (!lieux_.count(cle) && !enAttente_.count(cle)) enAttente_[cle] = {a, ou};
+                break;
+            }
+            case Action::Genre::Voir:
+                octet(kVoir);
+                reference("liste:" + a.cible, ou);
+                break;
+            case Action::Genre::Queue:
+                octet(kQueue);
+                reference("queue:" + a.cible, ou);
+                break;
+        }
+    }
+
+    void liste(const Liste& l) {
+        poser("liste:" + l.nom, l.ou);
+        if (l.regles.empty()) throw ErreurSource(l.ou, "list '" + lisible(l.nom) + "' has no rule");
+        std::vector<std::pair<std::string, const Regle*>> suivantes;
+        for (const auto& r : l.regles) {
+            symboles_.push_back({ici(), "regle", l.nom, r.ou});
+            octet(r.premier);
+            if (!r.suivante.empty()) {
+                octet(kSuivante);
+                const std::string cle = "suivante:" + std::to_string(suivantes_.size());
+                suivantes_.push_back({cle, &r});
+                reference(cle, r.ou);
+            } else {
+                for (auto c : r.codes) octet(c);
+                action(r.action, r.ou, l.nom);
+            }
+        }
+        // Follow records and next records of this list sit right after it.
+        for (; suivantFait_ < suivantes_.size(); ++suivantFait_) {
+            const auto& [cle, r] = suivantes_[suivantFait_];
+            poser(cle, r->ou);
+            symboles_.push_back({ici(), "suivante", l.nom, r->ou});
+            for (unsigned char c : r->suivante) octet(c);
+            octet(0);
+            for (auto c : r->codes) octet(c);
+            action(r->action, r->ou, l.nom);
+        }
+        enregistrementsSuite();
+    }
+
+    void enregistrementsSuite() {
+        for (const auto& [cle, quoi] : enAttente_) {
+            const auto& [a, ou] = quoi;
+            poser(cle, ou);
+            octet(static_cast<uint8_t>(a.attente));
+            reference("table:" + a.cible, ou);
+        }
+        enAttente_.clear();
+    }
+
+    std::vector<std::pair<std::string, const Regle*>> suivantes_;
+    size_t suivantFait_ = 0;
+    std::map<std::string, std::pair<Action, Emplacement>> enAttente_;
+};
+
+}  // namespace
+
+TableAssemblee assembler(const Source& source, const TablesGenerateur& generateur) {
+    return Assembleur(source, generateur).faire();
+}
+
+}  // namespace vocane::tab

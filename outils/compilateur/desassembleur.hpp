@@ -1,0 +1,15 @@
+// A readable listing of any Vocane.tab: header, character tables, number
+// words and every reachable rule list.
+#pragma once
+
+#include <string>
+
+#include "image.hpp"
+#include "phonemes.hpp"
+
+namespace vocane::tab {
+
+// inventaire may be null: codes are then printed as numbers.
+std::string desassembler(const ImageTable& table, const Inventaire* inventaire);
+
+}  // namespace vocane::tab

@@ -1,0 +1,40 @@
+// A Vocane.tab held in memory, read with bounds checks: the view that the
+// checker and the disassembler share.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "entete.hpp"
+
+namespace vocane::tab {
+
+class ImageTable {
+public:
+    // Throws ErreurSource when the bytes are shorter than the header says.
+    explicit ImageTable(std::vector<uint8_t> octets);
+    static ImageTable lire(const std::string& chemin);
+
+    int mot(Mot m) const { return entete_[m]; }
+    uint8_t repetition() const { return repetition_; }
+    int debutCorps() const { return kTailleEntete; }
+    int finCorps() const { return kTailleEntete + entete_[TailleCorps]; }  // one past the last byte
+    bool dedans(int offset, int taille = 1) const {
+        return offset >= debutCorps() && offset + taille <= finCorps();
+    }
+    // The byte / little-endian signed word at a file offset; throw when outside the body.
+    uint8_t octet(int offset) const;
+    int mot16(int offset) const;
+    // Class of a character as the engine computes it.
+    uint8_t classe(uint8_t c) const;
+    const std::vector<uint8_t>& octets() const { return octets_; }
+
+private:
+    std::vector<uint8_t> octets_;
+    std::array<int, NombreMots> entete_{};
+    uint8_t repetition_ = 0;
+};
+
+}  // namespace vocane::tab

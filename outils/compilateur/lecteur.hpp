@@ -1,0 +1,18 @@
+// Reads a rule source (and the files it includes) into a Source.
+#pragma once
+
+#include <string>
+
+#include "modele.hpp"
+#include "phonemes.hpp"
+
+namespace vocane::tab {
+
+// Reads the file at chemin; `inclure` names files relative to the including
+// file. Throws ErreurSource naming file:line on the first error.
+Source lireSource(const std::string& chemin, const Inventaire& inventaire);
+
+// Same, from text in memory (tests); `inclure` is refused.
+Source lireSourceTexte(const std::string& texte, const std::string& nomFichier, const Inventaire& inventaire);
+
+}  // namespace vocane::tab
