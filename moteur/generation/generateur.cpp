@@ -1,8 +1,75 @@
+// One utterance: the factors, the sound output, the start of the walk, the
+// first period length and the credits, then period after period.
 #include "generateur.h"
 
-// Placeholder until the generator lands: nothing is generated.
+#include "arithmetique.h"
+#include "filtre.h"
+#include "interface/lecture.h"
+#include "interface/reglages.h"
+#include "phonetique/table_langue.h"
+#include "son/sortie_son.h"
+
+#include <mutex>
+#include <new>
+
 namespace vocane {
 
-void Generateur::parler(const uint8_t *) {}
+namespace {
+
+// A table value in thousandths as a factor: the product of the 16-bit value
+// and the single-precision 0.001, in double, stored as float.
+float facteur(int16_t valeur) { return static_cast<float>(valeur * static_cast<double>(MILLIEME)); }
+
+} // namespace
+
+bool Generateur::creerSortie()
+{
+    SortieSon *s;
+    {
+        std::lock_guard<std::mutex> garde(reglages.verrouProgression);
+        s = new (std::nothrow) SortieSon(FREQUENCE_SORTIE, CANAUX_SORTIE, BITS_SORTIE);
+        sortieCourante.store(s);
+    }
+    if (s == nullptr || !s->estPret()) return false;
+    sortie_ = s;
+    s->marquerFin(false);
+    return true;
+}
+
+void Generateur::parler(const uint8_t *texte)
+{
+    reinitialiserFiltre();
+    avecWave = reglages.sortieWave();
+    avecSon = reglages.sortieSon();
+    // Each setting step indexes its table relative to the middle step, the
+    // difference taken as a signed 8-bit value.
+    facteurHauteur = facteur(tableLangue.valeurHauteur(signe8(reglages.hauteur() - HAUTEUR_CENTRE)));
+    facteurDebit = facteur(tableLangue.valeurDebit(signe8(reglages.debit() - DEBIT_CENTRE)));
+    facteurVolume = facteur(tableLangue.valeurVolume(signe8(reglages.volume() - VOLUME_CENTRE)));
+    chaine = texte;
+    sortie_ = nullptr;
+    libererSortie();
+
+    if (avecSon && pousserRemplacant == nullptr && !creerSortie()) {
+        // No sound device: a WAVE file that was asked for is still written,
+        // as with sound output off; without one there is nothing to do.
+        if (!avecWave) return;
+        avecSon = 0;
+    }
+    // Time could not move forward with a zero or negative pitch or rate
+    // factor (a table without usable values): say nothing.
+    if (!(facteurHauteur > 0.0f && facteurDebit > 0.0f)) return;
+    if (!demarrerMarche()) return;
+
+    // The first period: the first segment's length over the pitch factor,
+    // truncated without rounding, low 8 bits.
+    longueurPeriode = octetBas(tronquer(longueurVoix1[1] / static_cast<double>(facteurHauteur)));
+    creditTemps = static_cast<float>((longueurPeriode >> 1) * static_cast<double>(facteurDebit));
+    creditPause = -creditTemps; // pauses before the first phoneme count for nothing
+
+    while (genererPeriode()) {
+    }
+    if (avecSon && sortie_ != nullptr) sortie_->viderSortie();
+}
 
 } // namespace vocane

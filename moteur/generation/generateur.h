@@ -53,6 +53,9 @@ public:
     void copierEntrant();
     // Sets up both sides on the first phoneme; false when there is none.
     bool demarrerMarche();
+    // The generator's tables have 32 columns per previous code and 10 per
+    // previous class: a code or class beyond them cannot be placed.
+    static bool phonemePlacable(int8_t code);
 
     // When set, samples for the sound output go to this function instead of
     // a SortieSon, and parler creates none (a stand-in device for tests).

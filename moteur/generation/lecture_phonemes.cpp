@@ -19,14 +19,12 @@ constexpr float DUREE_PAUSE = 250.0f;
 // Codes below this are read as a pause when they repeat the previous code.
 constexpr int8_t LIMITE_REPETITION = 10;
 
-// The generator's tables have 32 columns per previous code and 10 per
-// previous class: a code or class beyond them cannot be placed.
-bool phonemePlacable(int8_t code)
+} // namespace
+
+bool Generateur::phonemePlacable(int8_t code)
 {
     return code >= 0 && code < 32 && tableLangue.classePhoneme(static_cast<uint16_t>(code)) < 10;
 }
-
-} // namespace
 
 uint8_t Generateur::lirePhoneme(int32_t &position, int8_t precedent)
 {
