@@ -98,7 +98,7 @@ int main(int argc, char **argv)
 
     app.add_option("texte", mots, "Texte à dire");
     app.add_option("-f,--fichier", fichier, "Lire le texte dans FICHIER (- : entrée standard)");
-    app.add_option("-w,--wave", wave, "Écrire la parole dans le fichier WAVE FICHIER");
+    app.add_option("-w,--wave", wave, "Écrire la parole dans le fichier WAVE FICHIER (au lieu de la jouer)");
     app.add_flag("--stdout", versSortie, "Écrire la parole en WAVE sur la sortie standard");
     app.add_flag("-q,--muet", muet, "Ne rien jouer sur la carte son");
     app.add_option("--volume", volume, "Volume, de 0 à 15 (10)")->check(CLI::Range(0, 15));
@@ -162,8 +162,9 @@ int main(int argc, char **argv)
         std::cout.flush();
     }
 
-    const bool son = !muet;
+    // Like espeak-ng: a WAVE output replaces the sound device.
     const bool enWave = versSortie || !wave.empty();
+    const bool son = !muet && !enWave;
     int code = 0;
     if (son || enWave) {
         // One request goes straight to the file (or standard output); a long
