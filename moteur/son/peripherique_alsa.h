@@ -65,6 +65,7 @@ private:
     int32_t frequence_ = 0;
     uint32_t octetsTrame_ = 0;
     uint32_t trames_ = 0;             // ring length in frames
+    uint32_t periode_ = 0;            // ALSA period, in frames
     bool huitBits_ = false;
     uint32_t posEnvoi_ = 0;           // next ring frame to hand to ALSA
     uint32_t curseur_ = 0;            // ring frame being heard

@@ -1,0 +1,314 @@
+#include "peripherique_alsa.h"
+
+#include <alsa/asoundlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <new>
+#include <system_error>
+
+namespace vocane {
+
+namespace {
+
+// ALSA's own buffer: 40 ms, fed in periods of 10 ms. Small, so that the
+// frame being heard is never far behind the frames handed over, and a stop
+// discards little; large enough to ride out a busy scheduler.
+constexpr unsigned LATENCE_US = 40000;
+// Longest wait of the thread for room in ALSA's buffer, in milliseconds.
+constexpr int ATTENTE_MS = 10;
+// How long `arreter` waits for the thread to stop feeding ALSA.
+constexpr auto DELAI_ARRET = std::chrono::milliseconds(500);
+
+// ALSA reports its errors on standard error unless told otherwise; with no
+// sound device (a server, a container) that would be chatter for every
+// utterance, and failures are silent in this engine.
+void sansMessage(const char *, int, const char *, int, const char *, ...) {}
+
+void faireTaireAlsa()
+{
+    static std::once_flag fait;
+    std::call_once(fait, [] { snd_lib_error_set_handler(sansMessage); });
+}
+
+} // namespace
+
+PeripheriqueAlsa::~PeripheriqueAlsa() { liberer(); }
+
+bool PeripheriqueAlsa::ouvrir(const FormatSon &format, uint32_t octetsAnneau)
+{
+    if (pcm_ != nullptr) return false;
+    if ((format.canaux != 1 && format.canaux != 2) ||
+        (format.bitsEchantillon != 8 && format.bitsEchantillon != 16) || format.frequence <= 0)
+        return false;
+    const uint32_t octetsTrame = static_cast<uint32_t>(format.canaux * format.bitsEchantillon / 8);
+    if (octetsAnneau == 0 || octetsAnneau % octetsTrame != 0) return false;
+
+    faireTaireAlsa();
+    // Non-blocking: a device held by another program must fail the opening,
+    // not hang the speaking thread.
+    if (snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
+        pcm_ = nullptr;
+        return false;
+    }
+    const snd_pcm_format_t alsaFormat =
+        format.bitsEchantillon == 16 ? SND_PCM_FORMAT_S16 : SND_PCM_FORMAT_U8;
+    if (snd_pcm_set_params(pcm_, alsaFormat, SND_PCM_ACCESS_RW_INTERLEAVED,
+                           static_cast<unsigned>(format.canaux), static_cast<unsigned>(format.frequence),
+                           1 /* let ALSA resample */, LATENCE_US) < 0) {
+        snd_pcm_close(pcm_);
+        pcm_ = nullptr;
+        return false;
+    }
+    // Start as soon as one period is queued, and wake the thread whenever a
+    // period of room is free.
+    snd_pcm_uframes_t tailleTampon = 0, periode = 0;
+    snd_pcm_sw_params_t *logiciel = nullptr;
+    if (snd_pcm_get_params(pcm_, &tailleTampon, &periode) < 0 || periode == 0 ||
+        snd_pcm_sw_params_malloc(&logiciel) < 0) {
+        snd_pcm_close(pcm_);
+        pcm_ = nullptr;
+        return false;
+    }
+    const bool logicielPret = snd_pcm_sw_params_current(pcm_, logiciel) >= 0 &&
+                              snd_pcm_sw_params_set_start_threshold(pcm_, logiciel, periode) >= 0 &&
+                              snd_pcm_sw_params_set_avail_min(pcm_, logiciel, periode) >= 0 &&
+                              snd_pcm_sw_params(pcm_, logiciel) >= 0;
+    snd_pcm_sw_params_free(logiciel);
+    if (!logicielPret) {
+        snd_pcm_close(pcm_);
+        pcm_ = nullptr;
+        return false;
+    }
+    periode_ = static_cast<uint32_t>(periode);
+    try {
+        huitBits_ = format.bitsEchantillon == 8;
+        // A new ring holds silence, as a sound card's fresh buffer does.
+        anneau_.assign(octetsAnneau, huitBits_ ? 0x80 : 0x00);
+        frequence_ = format.frequence;
+        octetsTrame_ = octetsTrame;
+        trames_ = octetsAnneau / octetsTrame;
+        posEnvoi_ = curseur_ = 0;
+        jeuDemande_ = enCours_ = fin_ = false;
+        fil_ = std::thread(&PeripheriqueAlsa::boucle, this);
+    } catch (const std::exception &) { // no memory, or no thread
+        snd_pcm_close(pcm_);
+        pcm_ = nullptr;
+        return false;
+    }
+    return true;
+}
+
+void PeripheriqueAlsa::liberer()
+{
+    if (fil_.joinable()) {
+        {
+            std::lock_guard<std::mutex> garde(verrou_);
+            fin_ = true;
+        }
+        signal_.notify_all();
+        fil_.join();
+    }
+    if (pcm_ != nullptr) {
+        snd_pcm_drop(pcm_);
+        snd_pcm_close(pcm_);
+        pcm_ = nullptr;
+    }
+}
+
+ResultatSon PeripheriqueAlsa::jouer()
+{
+    {
+        std::lock_guard<std::mutex> garde(verrou_);
+        if (pcm_ == nullptr) return ResultatSon::echec;
+        jeuDemande_ = true;
+    }
+    signal_.notify_all();
+    return ResultatSon::reussi;
+}
+
+ResultatSon PeripheriqueAlsa::arreter()
+{
+    std::unique_lock<std::mutex> verrou(verrou_);
+    if (pcm_ == nullptr) return ResultatSon::echec;
+    jeuDemande_ = false;
+    signal_.notify_all();
+    // The cursor must be where playback stopped when this returns: wait for
+    // the thread to drop what ALSA still holds.
+    const bool arrete = signal_.wait_for(verrou, DELAI_ARRET, [this] { return !enCours_ || fin_; });
+    return arrete ? ResultatSon::reussi : ResultatSon::echec;
+}
+
+ResultatSon PeripheriqueAlsa::lireCurseur(uint32_t &octets)
+{
+    std::lock_guard<std::mutex> garde(verrou_);
+    if (pcm_ == nullptr) return ResultatSon::echec;
+    octets = curseur_ * octetsTrame_;
+    return ResultatSon::reussi;
+}
+
+ResultatSon PeripheriqueAlsa::verrouiller(uint32_t debut, uint32_t octets, VueAnneau &vue)
+{
+    const uint32_t taille = static_cast<uint32_t>(anneau_.size());
+    if (pcm_ == nullptr || debut >= taille || octets == 0 || octets > taille) return ResultatSon::echec;
+    try {
+        ecriture_.resize(octets);
+    } catch (const std::bad_alloc &) {
+        return ResultatSon::echec;
+    }
+    debutEcriture_ = debut;
+    vue.partie1 = ecriture_.data();
+    vue.longueur1 = std::min(octets, taille - debut);
+    vue.longueur2 = octets - vue.longueur1;
+    vue.partie2 = vue.longueur2 > 0 ? ecriture_.data() + vue.longueur1 : nullptr;
+    return ResultatSon::reussi;
+}
+
+ResultatSon PeripheriqueAlsa::deverrouiller(const VueAnneau &vue)
+{
+    if (pcm_ == nullptr || vue.partie1 != ecriture_.data() ||
+        static_cast<size_t>(vue.longueur1) + vue.longueur2 > ecriture_.size())
+        return ResultatSon::echec;
+    std::lock_guard<std::mutex> garde(verrou_);
+    std::memcpy(anneau_.data() + debutEcriture_, vue.partie1, vue.longueur1);
+    if (vue.longueur2 > 0) std::memcpy(anneau_.data(), vue.partie2, vue.longueur2);
+    return ResultatSon::reussi;
+}
+
+// ALSA recovers from underruns and suspends inside the device thread, so the
+// ring is never reported lost.
+bool PeripheriqueAlsa::restaurer() { return pcm_ != nullptr; }
+
+ResultatSon PeripheriqueAlsa::fixerVolume(int32_t centiemesDb)
+{
+    std::lock_guard<std::mutex> garde(verrou_);
+    if (pcm_ == nullptr) return ResultatSon::echec;
+    const int32_t borne = std::clamp(centiemesDb, -10000, 0);
+    gain_ = borne == 0 ? 1.0 : std::pow(10.0, borne / 2000.0);
+    return ResultatSon::reussi;
+}
+
+void PeripheriqueAlsa::attendre(int32_t trames)
+{
+    if (trames <= 0 || frequence_ <= 0) return;
+    std::this_thread::sleep_for(std::chrono::microseconds(int64_t{trames} * 1000000 / frequence_));
+}
+
+// The device thread: feeds ALSA from the ring while the stream wants it
+// played, and keeps the cursor on the frame being heard.
+void PeripheriqueAlsa::boucle()
+{
+    std::vector<uint8_t> morceau;
+    std::unique_lock<std::mutex> verrou(verrou_);
+    while (!fin_) {
+        if (!jeuDemande_) {
+            suspendre(verrou);
+            continue;
+        }
+        if (!enCours_) {
+            enCours_ = true;
+            envoyes_ = 0;
+        }
+        envoyer(verrou, morceau);
+    }
+    if (enCours_) {
+        snd_pcm_drop(pcm_);
+        enCours_ = false;
+    }
+}
+
+// Stops feeding ALSA: what it still holds is dropped, and the next frame to
+// send becomes the one that was being heard.
+void PeripheriqueAlsa::suspendre(std::unique_lock<std::mutex> &verrou)
+{
+    if (enCours_) {
+        majCurseur();
+        snd_pcm_drop(pcm_);
+        snd_pcm_prepare(pcm_);
+        posEnvoi_ = curseur_;
+        enCours_ = false;
+        signal_.notify_all();
+    }
+    signal_.wait(verrou, [this] { return fin_ || jeuDemande_; });
+}
+
+// Hands ALSA as much of the ring as it has room for, or waits one period
+// for room. ALSA is called without holding verrou_, so that the stream's
+// cursor reads and block copies never wait for the device.
+void PeripheriqueAlsa::envoyer(std::unique_lock<std::mutex> &verrou, std::vector<uint8_t> &morceau)
+{
+    const snd_pcm_sframes_t libre = snd_pcm_avail_update(pcm_);
+    if (libre < 0) {
+        reprendre(verrou, libre);
+        return;
+    }
+    if (static_cast<uint64_t>(libre) < periode_) {
+        verrou.unlock();
+        const int r = snd_pcm_wait(pcm_, ATTENTE_MS);
+        verrou.lock();
+        if (r < 0) reprendre(verrou, r);
+        else majCurseur();
+        return;
+    }
+    const uint32_t trames = std::min(static_cast<uint32_t>(libre), trames_ - posEnvoi_);
+    morceau.resize(static_cast<size_t>(trames) * octetsTrame_);
+    copierMorceau(morceau.data(), posEnvoi_, trames);
+    verrou.unlock();
+    const snd_pcm_sframes_t ecrits = snd_pcm_writei(pcm_, morceau.data(), trames);
+    verrou.lock();
+    if (ecrits == -EAGAIN) return;
+    if (ecrits < 0) {
+        reprendre(verrou, ecrits);
+        return;
+    }
+    posEnvoi_ = static_cast<uint32_t>((posEnvoi_ + static_cast<uint64_t>(ecrits)) % trames_);
+    envoyes_ += static_cast<uint64_t>(ecrits);
+    majCurseur();
+}
+
+// The frame being heard: what was handed over, less what ALSA still holds.
+// A failed delay read keeps the previous cursor.
+void PeripheriqueAlsa::majCurseur()
+{
+    snd_pcm_sframes_t retard = 0;
+    if (snd_pcm_delay(pcm_, &retard) < 0) return;
+    uint64_t enAttente = retard > 0 ? static_cast<uint64_t>(retard) : 0;
+    enAttente = std::min(enAttente, envoyes_);
+    const uint64_t recul = enAttente % trames_;
+    curseur_ = static_cast<uint32_t>((posEnvoi_ + trames_ - recul) % trames_);
+}
+
+// After an underrun or a suspend; a device that is gone stays failed and the
+// thread idles, so the cursor stops and the stream gives up on its own.
+void PeripheriqueAlsa::reprendre(std::unique_lock<std::mutex> &verrou, long erreur)
+{
+    if (snd_pcm_recover(pcm_, static_cast<int>(erreur), 1) >= 0) {
+        majCurseur();
+        envoyes_ = 0;
+        return;
+    }
+    signal_.wait_for(verrou, std::chrono::milliseconds(ATTENTE_MS));
+}
+
+void PeripheriqueAlsa::copierMorceau(uint8_t *vers, uint32_t debut, uint32_t trames) const
+{
+    const uint8_t *de = anneau_.data() + static_cast<size_t>(debut) * octetsTrame_;
+    const size_t octets = static_cast<size_t>(trames) * octetsTrame_;
+    if (gain_ == 1.0) {
+        std::memcpy(vers, de, octets);
+    } else if (huitBits_) {
+        for (size_t i = 0; i < octets; ++i)
+            vers[i] = static_cast<uint8_t>(std::lround((de[i] - 128) * gain_) + 128);
+    } else {
+        for (size_t i = 0; i < octets; i += 2) {
+            int16_t s;
+            std::memcpy(&s, de + i, 2);
+            s = static_cast<int16_t>(std::lround(s * gain_));
+            std::memcpy(vers + i, &s, 2);
+        }
+    }
+}
+
+} // namespace vocane
