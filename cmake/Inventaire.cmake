@@ -6,7 +6,11 @@ set(_sortie ${PROJECT_BINARY_DIR}/genere/inventaire.h)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_source})
 file(STRINGS ${_source} _lignes ENCODING UTF-8)
 set(_entrees "")
+set(_nasales "")
 foreach(_ligne IN LISTS _lignes)
+  if(_ligne MATCHES "^nasale[ \t]+([^ \t]+)[ \t]+([^ \t]+)")
+    string(APPEND _nasales "    {\"${CMAKE_MATCH_1}\", \"${CMAKE_MATCH_2}\"},\n")
+  endif()
   if(_ligne MATCHES "^([0-9]+)[ \t]+([^ \t]+)[ \t]+([^ \t]+)[ \t]+([a-z]+)")
     set(_api "${CMAKE_MATCH_3}")
     if(_api STREQUAL "-")
@@ -30,6 +34,15 @@ struct PhonemeInventaire {
 
 inline constexpr PhonemeInventaire inventaire[] = {
 ${_entrees}};
+
+// IPA of a nasal vowel, by the name of the oral vowel after the marker.
+struct NasaleInventaire {
+    const char *voyelle;
+    const char *api;
+};
+
+inline constexpr NasaleInventaire nasales[] = {
+${_nasales}};
 
 } // namespace vocane
 

@@ -17,6 +17,14 @@ const PhonemeInventaire *chercher(int code)
 
 constexpr int CODE_MARQUE_MOT = 30;
 
+// A nasal vowel's own IPA, or the vowel with a combining tilde.
+std::string nasale(const PhonemeInventaire &voyelle, const std::string &marque)
+{
+    for (const auto &n : nasales)
+        if (std::strcmp(n.voyelle, voyelle.nom) == 0) return n.api;
+    return voyelle.api + marque;
+}
+
 } // namespace
 
 std::string enApi(const std::string &chaine)
@@ -35,8 +43,7 @@ std::string enApi(const std::string &chaine)
             marque = p->api;
             continue;
         }
-        sortie += p->api;
-        sortie += marque;
+        sortie += marque.empty() ? std::string(p->api) : nasale(*p, marque);
         marque.clear();
     }
     while (!sortie.empty() && sortie.back() == ' ') sortie.pop_back();

@@ -7,8 +7,8 @@
 namespace vocane::outil {
 
 // IPA of a phoneme string (bytes = code + 65): words separated by one
-// space, silences and pauses dropped. The nasal marker puts its combining
-// tilde after the vowel that follows it.
+// space, silences and pauses dropped. The nasal marker and the vowel after
+// it print as the nasal vowel.
 std::string enApi(const std::string &chaine);
 
 } // namespace vocane::outil

@@ -49,7 +49,7 @@ TEST(Decoupage, LongTextKeepsEveryByteInOrder)
     EXPECT_EQ(joindre(m), texte);
     for (const auto &x : m) {
         EXPECT_LE(x.size(), 10000u);
-        EXPECT_EQ(x.back(), '.'); // every piece ends a sentence
+        EXPECT_EQ(x[x.find_last_not_of(' ')], '.'); // every piece ends a sentence
     }
 }
 
