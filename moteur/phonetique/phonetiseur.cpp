@@ -1,15 +1,167 @@
+// The translator's primitives (reading, emitting, appending) and the two
+// single-pass operations on the marked text: phonetic input and
+// normalisation.
 #include "phonetiseur.h"
 
+#include "table_langue.h"
 #include "tampons.h"
 
-// Placeholder until the translator lands: every text gives an empty string.
 namespace vocane {
 
-uint8_t tamponTexte[TAILLE_TAMPON_TEXTE];
-uint8_t tamponPhonemes[TAILLE_TAMPON_PHONEMES];
+namespace {
 
-void Phonetiseur::lirePhonetique(const uint8_t *, uint8_t *sortie) { sortie[0] = 0; }
-void Phonetiseur::normaliser(const uint8_t *, uint8_t *sortie) { sortie[0] = 0; }
-void Phonetiseur::appliquerRegles(const uint8_t *, uint8_t *sortie) { sortie[0] = 0; }
+constexpr uint8_t MARQUE_1 = 0xF8;
+constexpr uint8_t MARQUE_2 = 0xED;
+constexpr uint8_t OCTET_MARQUE = 95; // code 30, the word mark, plus 65
+constexpr uint8_t CODE_IGNORE = 254; // codePhonetique: no phoneme
+
+// Bytes of the decimal form of n (n >= 1).
+int chiffresDecimaux(int32_t n)
+{
+    int k = 1;
+    while (n >= 10) {
+        n /= 10;
+        ++k;
+    }
+    return k;
+}
+
+} // namespace
+
+void Phonetiseur::lirePhonetique(const uint8_t *texte, uint8_t *s)
+{
+    lirePhonetique(texte, s, TAILLE_TAMPON_PHONEMES);
+}
+
+void Phonetiseur::normaliser(const uint8_t *texte, uint8_t *s)
+{
+    normaliser(texte, s, TAILLE_TAMPON_TEXTE);
+}
+
+void Phonetiseur::appliquerRegles(const uint8_t *texte, uint8_t *s)
+{
+    appliquerRegles(texte, s, TAILLE_TAMPON_PHONEMES);
+}
+
+void Phonetiseur::commencer(const uint8_t *texte, uint8_t *sortieTexte, int32_t capacite)
+{
+    entree = texte;
+    sortie = sortieTexte;
+    limite = capacite - 1;
+    position = 0;
+    longueur = 0;
+    interrompu = false;
+}
+
+void Phonetiseur::ajouter(uint8_t octet)
+{
+    if (longueur < limite) sortie[longueur++] = octet;
+}
+
+uint8_t Phonetiseur::caractereSuivant()
+{
+    uint8_t c;
+    for (;;) {
+        c = entree[position];
+        caractere = c;
+        if (c != 0) ++position;
+        // A word mark is never a character: it goes to the output at once.
+        if (c == MARQUE_1 && entree[position] == MARQUE_2) {
+            ajouter(OCTET_MARQUE);
+            ++position;
+            continue;
+        }
+        break;
+    }
+    classe = tableLangue.classeCaractere(c);
+    --pasRestants;
+    return c;
+}
+
+void Phonetiseur::emettreCode(int8_t code)
+{
+    const int8_t m = codeEnAttente;
+    if (m > 0 && ((m < 10 && code > 9) || (m > 9 && code < 10)))
+        ajouter(static_cast<uint8_t>(m + 65));
+    // code + 65 modulo 256: the codes 128..255 (negative) wrap round.
+    ajouter(static_cast<uint8_t>(code + 65));
+    codeEnAttente = 0;
+}
+
+bool Phonetiseur::lireDonnee(int32_t x, uint8_t &octet)
+{
+    if (--pasRestants < 0 || !tableLangue.dansCorps(x)) {
+        interrompre();
+        return false;
+    }
+    octet = tableLangue.octet(x);
+    return true;
+}
+
+void Phonetiseur::lirePhonetique(const uint8_t *texte, uint8_t *s, int32_t capacite)
+{
+    if (capacite < 1) return;
+    commencer(texte, s, capacite);
+    if (tableLangue.chargee()) {
+        while (caractereSuivant() != 0) {
+            const uint8_t k = tableLangue.codePhonetique(tableLangue.plierCaractere(caractere));
+            if (k != CODE_IGNORE) ajouter(static_cast<uint8_t>(k + 65));
+        }
+    }
+    terminer();
+}
+
+void Phonetiseur::normaliser(const uint8_t *texte, uint8_t *s, int32_t capacite)
+{
+    if (capacite < 1) return;
+    commencer(texte, s, capacite);
+    if (!tableLangue.chargee()) {
+        terminer();
+        return;
+    }
+    for (;;) {
+        const uint8_t c = entree[position++];
+        caractere = c;
+        if (c == 0) break;
+        // Word mark: both bytes or none.
+        if (c == MARQUE_1 && entree[position] == MARQUE_2) {
+            if (longueur < limite - 1) {
+                sortie[longueur++] = MARQUE_1;
+                sortie[longueur++] = MARQUE_2;
+            }
+            ++position;
+            continue;
+        }
+        // A run of three or more identical raw bytes (33..127, not digits)
+        // becomes count, repetition mark, folded character, space. The
+        // second byte is looked at only when the first matched, so nothing
+        // past the NUL is read.
+        const bool repetable = c >= 33 && c <= 127 && !(c >= '0' && c <= '9');
+        if (repetable && entree[position] == c && entree[position + 1] == c) {
+            int32_t fin = position + 2;
+            while (entree[fin] == c) ++fin;
+            const int32_t n = fin - position + 1;
+            const int nChiffres = chiffresDecimaux(n);
+            // Room for up to five count digits and three bytes, as for any
+            // text the engine accepts; a longer count needs its own room.
+            if (longueur < limite - 7 && longueur + nChiffres + 3 <= limite) {
+                int32_t reste = n;
+                for (int k = nChiffres - 1; k >= 0; --k) {
+                    sortie[longueur + k] = static_cast<uint8_t>('0' + reste % 10);
+                    reste /= 10;
+                }
+                longueur += nChiffres;
+                sortie[longueur++] = tableLangue.caractereRepetition;
+                sortie[longueur++] = tableLangue.plierCaractere(c);
+                sortie[longueur++] = ' ';
+                position = fin;
+                continue;
+            }
+        }
+        caractere = tableLangue.plierCaractere(c);
+        ajouter(caractere);
+    }
+    terminer();
+}
 
 } // namespace vocane

@@ -5,9 +5,11 @@
 // Worst case of an accepted text, stage by stage:
 //
 //   host text       at most TEXTE_ACCEPTE = 10000 bytes.
-//   marked text     a word mark (2 bytes) follows a word of at least one
-//                   byte and its separator, plus one mark at the end:
-//                   2 × 10000 + 2 = 20002 bytes, then the NUL.
+//   marked text     every word mark (2 bytes) but the last sits between a
+//                   word byte and the separator after it, so there is at
+//                   most one per two text bytes, and one more at the end:
+//                   2 × 10000 + 2 = 20002 bytes, then the NUL. (Host-placed
+//                   marks are part of the 10000 bytes.)
 //   normalised text a plain byte gives one byte and a word mark two; a run
 //                   of n ≥ 3 identical bytes gives the digits of n, the
 //                   repetition mark, the letter and a space, which is n + 1

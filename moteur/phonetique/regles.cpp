@@ -1,0 +1,215 @@
+// The letter-to-sound rule engine: an interpreter of the rule lists of the
+// language table. At every moment there is a current character, read but
+// not consumed, and a current rule list that tests it; the first matching
+// rule emits codes and its control byte says how to go on.
+//
+// Rule: first byte (a character, or a class byte 0..8), output codes (bytes
+// below 80 as signed values), a control byte 80..127 and a 2-byte operand:
+//   80     the piece of text is finished (operand: pending code, next-list table)
+//   81     search another list with the same character (operand: the list)
+//   82     the following characters must come next (operand: the follow string)
+//   83+    emission goes on at a shared tail (operand: the tail)
+#include "phonetiseur.h"
+
+#include "interface/reglages.h"
+#include "table_langue.h"
+
+#include <cstring>
+
+namespace vocane {
+
+namespace {
+
+constexpr int8_t CONTROLE_FIN = 80;
+constexpr int8_t CONTROLE_LISTE = 81;
+constexpr int8_t CONTROLE_SUITE = 82;
+constexpr uint8_t CLASSE_CHIFFRE = 8;
+constexpr uint8_t CLASSE_LOOKAHEAD = 5;
+constexpr uint8_t CLASSE_RECLASSEE = 6;
+
+// Steps allowed for a text of n bytes: twice the body (plus a margin for
+// tiny tables) for every character, far above what a table that ends
+// needs, and a bound on one that does not.
+int64_t budgetPour(int64_t n, int32_t tailleCorps)
+{
+    return (n + 1) * (static_cast<int64_t>(tailleCorps) + 256) * 2;
+}
+
+} // namespace
+
+void Phonetiseur::appliquerRegles(const uint8_t *texte, uint8_t *s, int32_t capacite)
+{
+    if (capacite < 1) return;
+    const int16_t bavard = reglages.modeBavard();
+    commencer(texte, s, capacite);
+    codeEnAttente = 0;
+    reclassement_ = false;
+    if (!tableLangue.chargee()) {
+        terminer();
+        return;
+    }
+    pasRestants = budgetPour(static_cast<int64_t>(std::strlen(reinterpret_cast<const char *>(texte))),
+                             tableLangue.tailleCorps);
+
+    // The text is read as if a space came before it.
+    regle = tableLangue.reglesPour(' ');
+    if (caractereSuivant() == 0) {
+        terminer();
+        return;
+    }
+    // Before the first exact match there is nowhere to resume: a follow
+    // string that fails then restores this state and ends the translation.
+    retour_ = {caractere, classe, position, longueur, SANS_REGLE};
+
+    // Each turn: search the current list, then emit until a control byte
+    // hands back to the search (or ends).
+    while (chercherRegle(bavard) && emettreSuite() && codeEnAttente >= 0) {
+    }
+    terminer();
+}
+
+bool Phonetiseur::chercherRegle(int16_t bavard)
+{
+    for (;;) {
+        const int32_t debut = regle;
+        uint8_t x;
+        if (!lireDonnee(regle++, x)) return false;
+        if (x == caractere) {
+            retour_ = {caractere, classe, position, longueur, regle};
+            tracer(EvenementTrace::regleExacte, debut);
+            caractereSuivant();
+            return true;
+        }
+        const int8_t sx = static_cast<int8_t>(x);
+        if (sx >= 0 && sx <= 8 && classe <= sx) {
+            tracer(EvenementTrace::regleClasse, debut);
+            return true;
+        }
+        if ((x == 1 && bavard != 0) || (x == 2 && bavard == 1)) {
+            tracer(EvenementTrace::regleBavard, debut);
+            return true;
+        }
+        // Skip the rule: its codes, its control byte and the operand.
+        uint8_t y;
+        do {
+            if (!lireDonnee(regle++, y)) return false;
+        } while (static_cast<int8_t>(y) < CONTROLE_FIN);
+        regle += 2;
+    }
+}
+
+bool Phonetiseur::emettreSuite()
+{
+    for (;;) {
+        uint8_t y;
+        if (!lireDonnee(regle++, y)) return false;
+        const int8_t sy = static_cast<int8_t>(y);
+        if (sy < CONTROLE_FIN) {
+            emettreCode(sy);
+            continue;
+        }
+        // A control byte: its operand is the file offset of the target.
+        uint8_t bas, haut;
+        if (!lireDonnee(regle, bas) || !lireDonnee(regle + 1, haut)) return false;
+        regle = static_cast<int16_t>(static_cast<uint16_t>(bas | (haut << 8)));
+        switch (sy) {
+        case CONTROLE_LISTE:
+            return true;
+        case CONTROLE_FIN:
+            return finirMorceau();
+        case CONTROLE_SUITE: {
+            bool reussie = false;
+            if (!suivreChaine(reussie)) return false;
+            if (!reussie) return true; // backtracked: search again
+            break;                     // emission goes on after the string
+        }
+        default:
+            break; // 83..127: a shared tail
+        }
+    }
+}
+
+bool Phonetiseur::finirMorceau()
+{
+    uint8_t p;
+    if (!lireDonnee(regle, p)) return false;
+    if (static_cast<int8_t>(p) > 0) codeEnAttente = static_cast<int8_t>(p);
+    ++regle;
+
+    if (caractere == 0) {
+        // The end of the text: a pending code is never written.
+        codeEnAttente = -1;
+        return true;
+    }
+    if (classe == CLASSE_CHIFFRE) {
+        lireNombre();
+        return !interrompu;
+    }
+    if (!tableLangue.dansCorps(regle, 2)) {
+        interrompre();
+        return false;
+    }
+    regle = tableLangue.reglesSelon(regle, caractere);
+    if (regle == tableLangue.reglesPour(caractere) && classe == CLASSE_LOOKAHEAD) regarderClasseCinq();
+    caractereSuivant();
+    if (reclassement_) {
+        if (classe == CLASSE_LOOKAHEAD) classe = CLASSE_RECLASSEE;
+        else reclassement_ = false;
+    }
+    return true;
+}
+
+void Phonetiseur::regarderClasseCinq()
+{
+    // Looks past the run of class-5 characters that starts here: unless a
+    // class-3 or class-4 character follows it, the rest of the run is seen
+    // as class 6. Word marks passed on the way are taken out again.
+    const int32_t positionAvant = position;
+    const int32_t longueurAvant = longueur;
+    do {
+        caractereSuivant();
+    } while (classe == CLASSE_LOOKAHEAD);
+    reclassement_ = classe != 3 && classe != 4;
+    position = positionAvant;
+    longueur = longueurAvant;
+}
+
+bool Phonetiseur::suivreChaine(bool &reussie)
+{
+    // The terminator is tested before the comparison, so a follow string
+    // never matches the end of the text.
+    for (;;) {
+        uint8_t b;
+        if (!lireDonnee(regle, b)) return false;
+        if (b == 0) {
+            ++regle;
+            reclassement_ = false;
+            reussie = true;
+            return true;
+        }
+        if (b != caractere) break;
+        ++regle;
+        caractereSuivant();
+    }
+    revenir();
+    reussie = false;
+    return !interrompu;
+}
+
+void Phonetiseur::revenir()
+{
+    // Back to the last exact match: what was emitted and read since is
+    // undone, and the search resumes four bytes after the matched rule's
+    // first byte. The pending code and reclassement stay as they are.
+    caractere = retour_.caractere;
+    classe = retour_.classe;
+    position = retour_.position;
+    longueur = retour_.longueur;
+    if (retour_.regle == SANS_REGLE) {
+        interrompre();
+        return;
+    }
+    regle = retour_.regle + 3;
+}
+
+} // namespace vocane

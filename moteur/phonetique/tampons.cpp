@@ -1,0 +1,8 @@
+#include "tampons.h"
+
+namespace vocane {
+
+uint8_t tamponTexte[TAILLE_TAMPON_TEXTE];
+uint8_t tamponPhonemes[TAILLE_TAMPON_PHONEMES];
+
+} // namespace vocane
