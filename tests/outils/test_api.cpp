@@ -20,7 +20,7 @@ TEST(Api, WordsSilencesAndNasalVowels)
     EXPECT_EQ(enApi(chaine({27, 12, 3, 4, 21, 5, 26, 30, 28, 22, 2, 10, 29, 9, 30, 27})), "bɔ̃ʒuʁ məsjø");
     EXPECT_EQ(enApi(chaine({27, 30, 30, 27})), "");
     EXPECT_EQ(enApi(chaine({3, 0, 30, 11, 3, 1})), "ɑ̃ pɛ̃");
-    EXPECT_EQ(enApi(chaine({3, 7})), "ĩ"); // no nasal of its own: a combining tilde
+    EXPECT_EQ(enApi(chaine({3, 7})), "i\xCC\x83"); // no nasal of its own: a combining tilde
 }
 
 } // namespace
