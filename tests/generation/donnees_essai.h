@@ -1,0 +1,58 @@
+// Small language tables and voices made by the tests: byte images written
+// to temporary files and loaded through the engine's own loaders.
+#ifndef VOCANE_ESSAI_DONNEES_H
+#define VOCANE_ESSAI_DONNEES_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace essai {
+
+// A temporary file path unique to this process.
+std::string cheminTemporaire(const std::string &nom);
+void ecrireFichier(const std::string &chemin, const std::vector<uint8_t> &octets);
+std::vector<uint8_t> lireFichier(const std::string &chemin);
+
+// Only what the generator reads: value tables (one value for every step),
+// phoneme classes, the three list grids, the base-segment tables and the
+// segment lists. Everything else is empty.
+struct TableEssai {
+    int16_t hauteur = 1000, debit = 1000, volume = 1000; // thousandths
+    uint8_t classes[32] = {};
+    uint8_t listesEntree[100] = {};
+    uint8_t listesTransition[100] = {};
+    uint8_t listesTenue[100] = {};
+    uint8_t segmentsEntree[32] = {};
+    uint8_t segmentsTenue[32] = {};
+    uint8_t segmentsTransition[32 * 32] = {};
+    std::vector<std::vector<uint8_t>> listes;
+
+    // Every grid cell to the same list number.
+    void toutesListes(uint8_t entree, uint8_t transition, uint8_t tenue);
+    std::vector<uint8_t> image() const;
+    void charger() const; // into vocane::tableLangue
+};
+
+struct VoixEssai {
+    std::vector<std::vector<int8_t>> segments;
+    std::vector<uint8_t> image() const;
+    void charger() const; // into vocane::baseSegments
+};
+
+// A deterministic period of length l with some shape to it.
+std::vector<int8_t> periode(int l, int graine);
+
+// The small language most tests speak: every code of class 0; entry list 0
+// from segment 0, transition list 1 from segment 2 (with a step), hold list
+// 2 from segment 4; eight 100-sample segments; all factors 1.0.
+TableEssai tableSimple();
+VoixEssai voixSimple();
+
+// Speaks `chaine` with WAVE output on and returns the samples written.
+// With `son` on, samples for the sound output go to `pousser`.
+std::vector<int16_t> dire(const char *chaine, bool (*pousser)(int16_t) = nullptr, int16_t son = 0);
+
+} // namespace essai
+
+#endif
