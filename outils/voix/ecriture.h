@@ -1,0 +1,21 @@
+// The three outputs of the builder: the voice file, the symbol map and the
+// generator's tables in the text form that the table compiler reads.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "voix.h"
+
+namespace vocane::voix {
+
+// Baryto.seg: count and body size (16-bit little-endian), the offset table,
+// then each segment as its length byte and its samples.
+std::vector<std::uint8_t> fichierSegments(const Voix& v);
+std::string carte(const Voix& v);
+std::string texteGenerateur(const Voix& v);
+
+void ecrireFichier(const std::string& chemin, const std::string& contenu);
+
+}  // namespace vocane::voix

@@ -1,0 +1,39 @@
+// Second-order digital resonators and antiresonators of a formant
+// synthesizer (D. H. Klatt, "Software for a cascade/parallel formant
+// synthesizer", JASA 67, 1980), and the engine's output high-pass filter.
+#pragma once
+
+#include <complex>
+
+namespace vocane::voix {
+
+constexpr double kFrequenceEchantillonnage = 10000.0;
+
+class Resonateur {
+public:
+    Resonateur(double frequence, double largeur);
+    double filtrer(double x);
+
+private:
+    double a_, b_, c_;
+    double y1_ = 0, y2_ = 0;
+};
+
+class AntiResonateur {
+public:
+    AntiResonateur(double frequence, double largeur);
+    double filtrer(double x);
+
+private:
+    double a_, b_, c_;
+    double x1_ = 0, x2_ = 0;
+};
+
+// The output filter of the engine, centred on zero:
+// Y[n] = X[n] - X[n-1] + (1 - 2k) Y[n-1], k = 0.1256636.
+constexpr double kPoleSortie = 1.0 - 2.0 * 0.1256636;
+
+// Its response at angular frequency w (radians per sample).
+std::complex<double> reponseSortie(double w);
+
+}  // namespace vocane::voix

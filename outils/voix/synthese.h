@@ -1,0 +1,34 @@
+// Renders one segment: a single pitch period (or a period-long stretch of
+// noise) of a timbre, as signed 8-bit samples at 10000 samples per second.
+//
+// Voiced periods are cut from a settled, exactly periodic signal so that the
+// glottal closure falls on sample L/4: the engine starts reading every period
+// there, so consecutive segments and cross-fades join at the same phase.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "timbre.h"
+
+namespace vocane::voix {
+
+struct Rendu {
+    std::vector<std::int8_t> echantillons;
+    bool limite = false;   // the level was lowered to keep the peak within 8 bits
+};
+
+// Reference loudness: RMS, in 8-bit sample units and after the engine's
+// output filter, of a timbre of level 0 dB.
+constexpr double kEfficaceReference = 26.0;
+// Highest 8-bit peak allowed, before and after the output filter.
+constexpr double kCreteMax = 120.0;
+
+// graine chooses the noise: segments of one noisy timbre get different seeds
+// so that a held fricative does not repeat one period.
+Rendu rendreSegment(const Timbre& t, int longueur, std::uint32_t graine);
+
+// Index of the glottal closure in a segment of length L.
+constexpr int indiceFermeture(int longueur) { return longueur / 4; }
+
+}  // namespace vocane::voix

@@ -1,0 +1,21 @@
+// Checks that the generator can play every pair of phonemes with this voice:
+// lists that step stay inside the series of their base segment, transition
+// cells exist, the first list of an utterance starts with a plain byte, and
+// every period stays within 1..255 samples at every pitch step.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "inventaire.h"
+#include "listes.h"
+#include "plan.h"
+#include "series.h"
+
+namespace vocane::voix {
+
+// Returns the problems found, one message each (empty: the voice is sound).
+std::vector<std::string> verifier(const Inventaire& inventaire, const Series& series, const Listes& listes,
+                                  const TablesGenerateur& tables);
+
+}  // namespace vocane::voix

@@ -1,0 +1,39 @@
+// The whole voice, built from the source folder: rendered segments, lists and
+// the generator's tables.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "inventaire.h"
+#include "listes.h"
+#include "plan.h"
+#include "series.h"
+#include "timbre.h"
+
+namespace vocane::voix {
+
+struct Voix {
+    Inventaire inventaire;
+    std::map<std::string, Timbre> timbres;
+    Series series;
+    Listes listes;
+    TablesGenerateur tables;
+    std::vector<std::vector<std::int8_t>> segments;   // by segment number
+    int segmentsLimites = 0;                          // level lowered to fit 8 bits
+};
+
+// Reads timbres.txt, segments.txt, listes.txt, grilles.txt and reglages.txt
+// from the folder, renders the segments and checks the result; throws
+// ErreurVoix naming the file and line, or listing what cannot be played.
+Voix construireVoix(const std::string& dossierSources, const std::string& fichierPhonemes);
+
+constexpr int kSegmentsMax = 256;
+constexpr int kCorpsMax = 32767;
+
+// Size of the body of the voice file: one length byte and L samples per segment.
+int tailleCorps(const Voix& v);
+
+}  // namespace vocane::voix
