@@ -49,6 +49,9 @@ public:
     // Moves side s on by one element and sets the next period length;
     // false when both voices of the side were already silent.
     bool avancer(int s, bool avecTemps);
+    // longueurPeriode from the weighted mean segment length of the four
+    // voices, over the pitch factor, rounded; 0 when every weight is 0.
+    void calculerLongueurPeriode();
     // Copies the walker state of the incoming side onto the outgoing side.
     void copierEntrant();
     // Sets up both sides on the first phoneme; false when there is none.
@@ -99,7 +102,6 @@ private:
     bool creerSortie();
     void chargerSegmentVoix1(int s);
     void chargerSegmentVoix2(int s);
-    void calculerLongueurPeriode();
 
     SortieSon *sortie_ = nullptr; // the utterance's stream while avecSon
 };

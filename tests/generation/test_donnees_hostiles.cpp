@@ -15,13 +15,13 @@
 namespace {
 
 // Speaks with a watchdog: a generator that loops forever fails the run.
-std::vector<int16_t> direBorne(const char *chaine)
+std::vector<int16_t> direBorne(const char *chaine, const char *cas)
 {
     std::packaged_task<std::vector<int16_t>()> tache([chaine] { return essai::dire(chaine); });
     std::future<std::vector<int16_t>> resultat = tache.get_future();
     std::thread t(std::move(tache));
     if (resultat.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
-        std::fprintf(stderr, "generation of \"%s\" did not end\n", chaine);
+        std::fprintf(stderr, "%s: generation did not end\n", cas);
         std::_Exit(1);
     }
     t.join();
@@ -40,8 +40,11 @@ TEST(DonneesHostiles, EveryUtteranceEnds)
          [](essai::TableEssai &t, essai::VoixEssai &) { t.listes[2] = {31, 31, 31}; }},
         {"tail without an end byte at the end of the table",
          [](essai::TableEssai &t, essai::VoixEssai &) { t.listes[2] = {31, 0x80 | 8, 8, 8}; }},
-        {"every weight 0 after the first element: periods of length 0",
+        {"every weight 0 after the first element: periods of length 0 in debt",
          [](essai::TableEssai &t, essai::VoixEssai &) {
+             // At rate 0.5 the first element leaves the time credit negative
+             // when the weights fall to 0; nothing would then move again.
+             t.debit = 500;
              t.listes = {{31, 0, 0, 0x80}, {0, 0xC0}, {0, 0, 0xC0}};
          }},
         {"segments of length 0 only", [](essai::TableEssai &, essai::VoixEssai &v) {
@@ -76,7 +79,7 @@ TEST(DonneesHostiles, EveryUtteranceEnds)
         t.charger();
         v.charger();
         // Codes the table cannot place, mixed with ordinary ones.
-        const std::vector<int16_t> e = direBorne("B\x01" "C\x7f" "D]E_F\xff" "G");
+        const std::vector<int16_t> e = direBorne("B\x01" "C\x7f" "D]E_F\xff" "G", c.nom);
         // No hostile data makes an utterance longer than a few seconds here.
         EXPECT_LT(e.size(), 200000u);
     }
@@ -88,7 +91,7 @@ TEST(DonneesHostiles, NoDataFilesSpeakNothing)
 {
     vocane::tableLangue.liberer();
     vocane::baseSegments.liberer();
-    EXPECT_TRUE(direBorne("BCD").empty());
+    EXPECT_TRUE(direBorne("BCD", "no data files").empty());
 }
 
 } // namespace
