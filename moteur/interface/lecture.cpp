@@ -160,9 +160,10 @@ void demanderLecture(const char *texte, int16_t volume, int16_t debit, int16_t h
     std::this_thread::yield();
 }
 
-void traduire(const uint8_t *texteMarque)
+void traduire(const uint8_t *texteMarque, ObservateurTrace observateur, void *contexte)
 {
     Phonetiseur phonetiseur;
+    phonetiseur.observer(observateur, contexte);
     if (reglages.modePhonetique() != 0) {
         phonetiseur.lirePhonetique(texteMarque, tamponPhonemes);
     } else {

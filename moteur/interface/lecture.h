@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cstdint>
 
+#include "phonetique/phonetiseur.h"
+
 namespace vocane {
 
 class SortieSon;
@@ -36,8 +38,10 @@ void demanderLecture(const char *texte, int16_t volume, int16_t debit, int16_t h
 uint8_t *preparerTexte(const char *texte);
 
 // Translates a marked text into tamponPhonemes with the current settings
-// (phonetic input or rules), on the calling thread.
-void traduire(const uint8_t *texteMarque);
+// (phonetic input or rules), on the calling thread; `observateur`, when
+// given, is told which rules fire.
+void traduire(const uint8_t *texteMarque, ObservateurTrace observateur = nullptr,
+              void *contexte = nullptr);
 
 // The speaking thread's body; frees the request.
 void tacheLecture(DemandeLecture *demande);

@@ -7,6 +7,7 @@
 #include "api.h"
 #include "decoupage.h"
 #include "fusion_wave.h"
+#include "trace.h"
 
 #include "generation/base_segments.h"
 #include "interface/chemins.h"
@@ -93,7 +94,7 @@ int main(int argc, char **argv)
                  "vocane"};
     std::vector<std::string> mots;
     std::string fichier, wave, dossier;
-    bool versSortie = false, muet = false, phonetique = false, phonemes = false, api = false;
+    bool versSortie = false, muet = false, phonetique = false, phonemes = false, api = false, tracer = false;
     int volume = -1, debit = -1, hauteur = -1, bavard = -1, compta = -1;
 
     app.add_option("texte", mots, "Texte à dire");
@@ -110,6 +111,7 @@ int main(int argc, char **argv)
     app.add_option("--donnees", dossier, "Dossier de Vocane.tab et Baryto.seg");
     app.add_flag("-x", phonemes, "Afficher la chaîne de phonèmes du texte (une ligne par demande)");
     app.add_flag("--ipa", api, "Afficher la prononciation en API, mots séparés par des espaces");
+    app.add_flag("--trace", tracer, "Avec -x ou --ipa : afficher les règles appliquées (d'après Vocane.sym)");
     CLI11_PARSE(app, argc, argv);
 
     if (versSortie && !wave.empty()) return erreur("--stdout et -w s'excluent");
@@ -150,10 +152,16 @@ int main(int argc, char **argv)
         vocane::reglages.fixerModePhonetique(phonetique ? 1 : 0);
         vocane::reglages.fixerModeBavard(static_cast<int16_t>(bavard));
         vocane::reglages.fixerModeCompta(static_cast<int16_t>(compta));
+        vocane::outil::Trace trace;
+        if (tracer) {
+            if (!trace.chargerSymboles(vocane::cheminDonnee("Vocane.sym", d)))
+                std::cerr << "vocane : Vocane.sym introuvable, règles montrées par leur position\n";
+            trace.suivre(std::cout);
+        }
         for (const auto &demande : demandes) {
             uint8_t *marque = vocane::preparerTexte(demande.c_str());
             if (marque == nullptr) return erreur("mémoire insuffisante");
-            vocane::traduire(marque);
+            vocane::traduire(marque, tracer ? &vocane::outil::Trace::observateur : nullptr, &trace);
             delete[] marque;
             const std::string chaine(reinterpret_cast<const char *>(vocane::tamponPhonemes));
             std::cout << (phonemes ? chaine : vocane::outil::enApi(chaine)) << '\n';
