@@ -4,13 +4,8 @@
 
 #include "arithmetique.h"
 #include "filtre.h"
-#include "interface/lecture.h"
 #include "interface/reglages.h"
 #include "phonetique/table_langue.h"
-#include "son/sortie_son.h"
-
-#include <mutex>
-#include <new>
 
 namespace vocane {
 
@@ -21,20 +16,6 @@ namespace {
 float facteur(int16_t valeur) { return static_cast<float>(valeur * static_cast<double>(MILLIEME)); }
 
 } // namespace
-
-bool Generateur::creerSortie()
-{
-    SortieSon *s;
-    {
-        std::lock_guard<std::mutex> garde(reglages.verrouProgression);
-        s = new (std::nothrow) SortieSon(FREQUENCE_SORTIE, CANAUX_SORTIE, BITS_SORTIE);
-        sortieCourante.store(s);
-    }
-    if (s == nullptr || !s->estPret()) return false;
-    sortie_ = s;
-    s->marquerFin(false);
-    return true;
-}
 
 void Generateur::parler(const uint8_t *texte)
 {
@@ -47,10 +28,8 @@ void Generateur::parler(const uint8_t *texte)
     facteurDebit = facteur(tableLangue.valeurDebit(signe8(reglages.debit() - DEBIT_CENTRE)));
     facteurVolume = facteur(tableLangue.valeurVolume(signe8(reglages.volume() - VOLUME_CENTRE)));
     chaine = texte;
-    sortie_ = nullptr;
-    libererSortie();
 
-    if (avecSon && pousserRemplacant == nullptr && !creerSortie()) {
+    if (!ouvrirSortie()) {
         // No sound device: a WAVE file that was asked for is still written,
         // as with sound output off; without one there is nothing to do.
         if (!avecWave) return;
@@ -69,7 +48,7 @@ void Generateur::parler(const uint8_t *texte)
 
     while (genererPeriode()) {
     }
-    if (avecSon && sortie_ != nullptr) sortie_->viderSortie();
+    if (avecSon) viderSon();
 }
 
 } // namespace vocane

@@ -99,7 +99,12 @@ public:
     int16_t indexEchantillon = 0;
 
 private:
-    bool creerSortie();
+    // The sound output side (sortie_generateur.cpp): releases any previous
+    // stream, then with avecSon creates this utterance's one; false when it
+    // cannot be used.
+    bool ouvrirSortie();
+    bool pousserSon(int16_t e); // false: playback has ended (stop)
+    void viderSon();
     void chargerSegmentVoix1(int s);
     void chargerSegmentVoix2(int s);
 

@@ -12,7 +12,6 @@
 #include "fenetres.h"
 #include "filtre.h"
 #include "generateur.h"
-#include "son/sortie_son.h"
 #include "son/wave.h"
 
 namespace vocane {
@@ -72,10 +71,7 @@ bool Generateur::genererPeriode()
         // The WAVE stream first, so that a sample the sound output refuses
         // (a stop) is still in the file.
         if (avecWave) ecrireEchantillonWave(e);
-        if (avecSon) {
-            const bool suite = pousserRemplacant != nullptr ? pousserRemplacant(e) : sortie_->pousserEchantillon(e);
-            if (!suite) return false;
-        }
+        if (avecSon && !pousserSon(e)) return false;
     }
 
     // A period of length 0 makes no sample but is charged as one: with a

@@ -1,0 +1,16 @@
+// This build reproduces the reference utterance byte for byte.
+#include "reference.h"
+
+#include "generation/base_segments.h"
+#include "phonetique/table_langue.h"
+
+#include <gtest/gtest.h>
+
+TEST(Reference, SamplesAreTheRecordedOnes)
+{
+    const std::vector<int16_t> e = essai::genererReference();
+    vocane::tableLangue.liberer();
+    vocane::baseSegments.liberer();
+    EXPECT_EQ(e.size(), essai::ECHANTILLONS_REFERENCE);
+    EXPECT_EQ(essai::empreinte(e), essai::EMPREINTE_REFERENCE) << std::hex << essai::empreinte(e);
+}
