@@ -1,0 +1,132 @@
+// The formant synthesizer: voiced periods joined at the same glottal phase,
+// noise periods that differ, no DC, peaks within 8 bits.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "filtres.h"
+#include "synthese.h"
+#include "voix_partagee.h"
+
+using namespace vocane::voix;
+
+namespace {
+
+// The segment as the engine plays it: repeated through the output filter
+// (the builder pre-compensates that filter), read from sample L/4 on.
+std::vector<double> depuisFermeture(const std::vector<std::int8_t>& s) {
+    const int l = static_cast<int>(s.size());
+    std::vector<double> filtre(l);
+    double x1 = 0, y1 = 0;
+    for (int tour = 0; tour < 8; ++tour)
+        for (int k = 0; k < l; ++k) {
+            double y = s[k] - x1 + kPoleSortie * y1;
+            x1 = s[k];
+            y1 = y;
+            filtre[k] = y;
+        }
+    std::vector<double> r(l);
+    for (int k = 0; k < l; ++k) r[k] = filtre[(k + indiceFermeture(l)) % l];
+    return r;
+}
+
+double correlation(const std::vector<double>& a, const std::vector<double>& b, int decalage, int n) {
+    double ab = 0, aa = 0, bb = 0;
+    for (int k = 8; k < n; ++k) {
+        double x = a[k], y = b[k + decalage];
+        ab += x * y;
+        aa += x * x;
+        bb += y * y;
+    }
+    return ab / std::sqrt(aa * bb);
+}
+
+}  // namespace
+
+TEST(Synthese, PeriodsOfDifferentLengthsStartAtTheSameGlottalPhase) {
+    const Voix& v = voixBaryto();
+    for (const char* nom : {"a", "i", "u", "m", "l"}) {
+        const Timbre& t = v.timbres.at(nom);
+        auto reference = depuisFermeture(rendreSegment(t, 90, 1).echantillons);
+        // Jitter and the pitch of the pauses' lists use lengths near the default;
+        // far from it the open phase changes the waveform itself (the exact
+        // closure position at any length is checked below).
+        for (int l : {84, 91, 96, 100}) {
+            auto autre = depuisFermeture(rendreSegment(t, l, 1).echantillons);
+            // The open phase lasts a share of the period, so the waveforms differ
+            // a little before the closure; the best match stays within 2 samples.
+            int meilleur = 0;
+            for (int d = -8; d <= 8; ++d)
+                if (correlation(reference, autre, d, 40) > correlation(reference, autre, meilleur, 40)) meilleur = d;
+            EXPECT_LE(std::abs(meilleur), 2) << nom << ": period of " << l << " best aligned " << meilleur << " samples off";
+            double auPhase = correlation(reference, autre, 0, 40);
+            EXPECT_GT(auPhase, 0.8) << nom << " at " << l;
+        }
+    }
+}
+
+TEST(Synthese, TheClosureExcitationFallsOnSampleLOver4) {
+    // A single very wide formant rings for only a few samples: the glottal
+    // closure shows as the largest jump between neighbours.
+    Timbre t;
+    t.nom = "large";
+    t.formants = {1500};
+    t.largeurs = {3000};
+    t.voisement = 1;
+    for (int l : {64, 90, 131}) {
+        auto s = rendreSegment(t, l, 3).echantillons;
+        int plusGrand = 0, ou = -1;
+        for (int k = 0; k < l; ++k) {
+            int saut = std::abs(s[k] - s[(k + l - 1) % l]);
+            if (saut > plusGrand) {
+                plusGrand = saut;
+                ou = k;
+            }
+        }
+        EXPECT_NEAR(ou, indiceFermeture(l), 2) << "length " << l;
+    }
+}
+
+TEST(Synthese, NoisePeriodsOfAHeldFricativeAllDiffer) {
+    const Voix& v = voixBaryto();
+    for (const char* nom : {"s.tenue", "S.tenue", "f.tenue", "z.tenue"}) {
+        const Serie* serie = v.series.trouver(nom);
+        ASSERT_NE(serie, nullptr);
+        ASSERT_GE(serie->segments.size(), 6u);
+        for (std::size_t i = 0; i < serie->segments.size(); ++i)
+            for (std::size_t j = i + 1; j < serie->segments.size(); ++j) {
+                const auto& a = v.segments[serie->premier + i];
+                const auto& b = v.segments[serie->premier + j];
+                ASSERT_EQ(a.size(), b.size());
+                std::vector<double> x(a.begin(), a.end()), y(b.begin(), b.end());
+                // Voiced fricatives share their voicing; the noise must still differ.
+                EXPECT_LT(correlation(x, y, 0, static_cast<int>(x.size())), std::string(nom) == "z.tenue" ? 0.97 : 0.5)
+                    << nom << " " << i << " and " << j;
+                EXPECT_NE(a, b);
+            }
+    }
+}
+
+TEST(Synthese, SegmentsHaveNoDirectCurrentAndStayWithinTheirPeak) {
+    const Voix& v = voixBaryto();
+    for (std::size_t n = 0; n < v.segments.size(); ++n) {
+        const auto& s = v.segments[n];
+        double somme = 0;
+        int crete = 0;
+        for (auto e : s) {
+            somme += e;
+            crete = std::max(crete, std::abs(static_cast<int>(e)));
+        }
+        if (s.empty()) continue;
+        EXPECT_LE(std::abs(somme / static_cast<double>(s.size())), 1.0) << "segment " << n;
+        EXPECT_LE(crete, static_cast<int>(kCreteMax) + 1) << "segment " << n;
+    }
+}
+
+TEST(Synthese, SilenceIsZeroAndTheSameSeedGivesTheSameNoise) {
+    Timbre silence;
+    silence.silence = true;
+    for (auto e : rendreSegment(silence, 90, 5).echantillons) EXPECT_EQ(e, 0);
+    const Voix& v = voixBaryto();
+    EXPECT_EQ(rendreSegment(v.timbres.at("s"), 90, 42).echantillons, rendreSegment(v.timbres.at("s"), 90, 42).echantillons);
+}
