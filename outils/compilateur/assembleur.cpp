@@ -213,11 +213,11 @@ private:
     std::optional<std::pair<std::string, Emplacement>> entree(const TableSuivante& t, uint8_t c,
                                                               std::set<std::string>& vues) const {
         if (const auto it = t.entrees.find(c); it != t.entrees.end()) return it->second;
-        if (t.nom == "defaut") {
-            const std::string nom(1, static_cast<char>(c));
-            for (const auto& l : src_.listes)
-                if (l.nom == nom) return std::pair{nom, l.ou};
-        }
+        // A list named after the character fills the default table; a list
+        // named TABLE-character fills the table TABLE.
+        const std::string nom = (t.nom == "defaut" ? "" : t.nom + "-") + std::string(1, static_cast<char>(c));
+        for (const auto& l : src_.listes)
+            if (l.nom == nom) return std::pair{nom, l.ou};
         if (!t.base.empty()) {
             if (vues.count(t.base)) throw ErreurSource(t.ou, "table '" + t.nom + "' is based on itself");
             vues.insert(t.base);
@@ -275,15 +275,20 @@ private:
     void liste(const Liste& l) {
         poser("liste:" + l.nom, l.ou);
         if (l.regles.empty()) throw ErreurSource(l.ou, "list '" + lisible(l.nom) + "' has no rule");
-        std::vector<std::pair<std::string, const Regle*>> suivantes;
+        suivantesParContenu_.clear();
         for (const auto& r : l.regles) {
             symboles_.push_back({ici(), "regle", l.nom, r.ou});
             octet(r.premier);
             if (!r.suivante.empty()) {
                 octet(kSuivante);
-                const std::string cle = "suivante:" + std::to_string(suivantes_.size());
-                suivantes_.push_back({cle, &r});
-                reference(cle, r.ou);
+                // Identical follow records (same string, codes and action) are laid out once.
+                std::string contenu = r.suivante + '\0';
+                for (auto c : r.codes) contenu += static_cast<char>(c);
+                contenu += "|" + std::to_string(static_cast<int>(r.action.genre)) + "|" + r.action.cible + "|" +
+                           std::to_string(r.action.attente);
+                auto [it, nouveau] = suivantesParContenu_.try_emplace(contenu, "suivante:" + std::to_string(suivantes_.size()));
+                if (nouveau) suivantes_.push_back({it->second, &r});
+                reference(it->second, r.ou);
             } else {
                 for (auto c : r.codes) octet(c);
                 action(r.action, r.ou, l.nom);
@@ -313,6 +318,7 @@ private:
     }
 
     std::vector<std::pair<std::string, const Regle*>> suivantes_;
+    std::map<std::string, std::string> suivantesParContenu_;
     size_t suivantFait_ = 0;
     std::map<std::string, std::pair<Action, Emplacement>> enAttente_;
 };

@@ -1,5 +1,6 @@
 #include "lecteur.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,7 +20,7 @@ struct Jeton {
 bool estMotCle(const std::string& m) {
     static const std::set<std::string> motsCles = {
         "inclure", "repetition", "classe", "classe-autres", "plier", "lettre", "signe", "mot",
-        "apres-nombre", "table", "liste", "groupe", "queue"};
+        "apres-nombre", "table", "liste", "groupe", "queue", "terminaison", "exception", "compte-avant-suite"};
     return motsCles.count(m) != 0;
 }
 
@@ -76,6 +77,138 @@ private:
     Bloc bloc_ = Bloc::Aucun;
     std::map<std::string, std::vector<Regle>> groupes_;
     std::string groupeCourant_;
+    // Word ends that close a follow string written with a final '$': the
+    // character, and the list that goes on after it (empty for the space,
+    // after which the next word starts through the table 'debut').
+    std::vector<std::pair<uint8_t, std::string>> terminaisons_;
+
+public:
+    // Lists "debut-X" made by 'exception' get their last rule (go on in the
+    // list of X) once the whole source is read.
+    void finir() {
+        if (!groupeAvantSuite_.empty()) avantSuite();
+        for (auto& l : src_.listes) {
+            if (!auto_.count(l.nom)) continue;
+            Regle r;
+            r.ou = auto_[l.nom];
+            r.premier = 8;
+            r.classe = true;
+            r.action.genre = Action::Genre::Voir;
+            r.action.cible = l.nom.substr(6);
+            l.regles.push_back(r);
+        }
+    }
+
+private:
+    std::map<std::string, Emplacement> auto_;
+    std::string groupeAvantSuite_;
+    Emplacement ouAvantSuite_;
+
+    // Every rule that consumes a character (exact selector or follow string)
+    // and ends the piece of text with '.' goes instead through a list that
+    // first tries the given group on the new current character, then ends
+    // the piece the same way. Lists entered at an 80 control start with the
+    // group themselves ('inserer').
+    void avantSuite() {
+        const auto groupe = groupes_.find(groupeAvantSuite_);
+        if (groupe == groupes_.end())
+            throw ErreurSource(ouAvantSuite_, "unknown group '" + groupeAvantSuite_ + "'");
+        std::map<std::string, Liste> faites;
+        for (auto& l : src_.listes)
+            for (auto& r : l.regles) {
+                if (r.classe && r.suivante.empty()) continue;
+                if (r.action.genre != Action::Genre::Suite) continue;
+                const std::string nom = "suite/" + r.action.cible + "/" + std::to_string(r.action.attente);
+                if (!faites.count(nom)) {
+                    Liste n{nom, ouAvantSuite_, {}};
+                    for (auto g : groupe->second) {
+                        if (g.action.genre == Action::Genre::Voir && g.action.cible == "ici") g.action.cible = nom;
+                        n.regles.push_back(g);
+                    }
+                    Regle fin;
+                    fin.ou = ouAvantSuite_;
+                    fin.premier = 8;
+                    fin.classe = true;
+                    fin.action = r.action;
+                    n.regles.push_back(fin);
+                    faites[nom] = n;
+                }
+                r.action.genre = Action::Genre::Voir;
+                r.action.cible = nom;
+                r.action.attente = 0;
+            }
+        for (auto& [nom, l] : faites) src_.listes.push_back(l);
+    }
+
+    // Adds r, or one copy of it per word end when its follow string ends in '$'.
+    void ajouterRegle(Regle r, std::vector<Regle>& dest, const Emplacement& ou) {
+        if (r.suivante.empty() || r.suivante.back() != '$') {
+            dest.push_back(r);
+            return;
+        }
+        if (terminaisons_.empty()) throw ErreurSource(ou, "'$' needs 'terminaison' lines before it");
+        if (r.action.genre != Action::Genre::Suite)
+            throw ErreurSource(ou, "a rule ending in '$' must end with '.', the next word goes on from its word end");
+        r.suivante.pop_back();
+        for (const auto& [t, liste] : terminaisons_) {
+            Regle c = r;
+            if (c.classe) throw ErreurSource(ou, "'$' needs an exact character before the follow string");
+            c.suivante += static_cast<char>(t);
+            if (liste.empty()) {
+                if (c.action.cible == "defaut") c.action.cible = "debut";
+            } else {
+                c.action.genre = Action::Genre::Voir;
+                c.action.cible = liste;
+                c.action.attente = 0;
+            }
+            dest.push_back(c);
+        }
+    }
+
+    void exception(const std::vector<Jeton>& j, const Emplacement& ou) {
+        // exception WORD -> PHONEMES [+PH]
+        if (j.size() < 3 || j[2].texte != "->") throw ErreurSource(ou, "expected: exception WORD -> PHONEMES [+phoneme]");
+        const auto& mot = j[1].texte;
+        if (terminaisons_.empty()) throw ErreurSource(ou, "'exception' needs 'terminaison' lines before it");
+        size_t fin = j.size();
+        Regle r;
+        r.ou = ou;
+        r.action.genre = Action::Genre::Suite;
+        r.action.cible = "debut";
+        if (fin > 3 && j[fin - 1].texte.size() > 1 && j[fin - 1].texte[0] == '+') {
+            const auto c = phoneme(j[fin - 1].texte.substr(1), ou);
+            if (c == 0 || c > 127) throw ErreurSource(ou, "a pending code must be 1..127");
+            r.action.attente = static_cast<int8_t>(c);
+            --fin;
+        }
+        r.codes = codes(j, 3, fin, ou);
+        const std::string nomListe = "debut-" + mot.substr(0, 1);
+        auto it = std::find_if(src_.listes.begin(), src_.listes.end(), [&](const Liste& l) { return l.nom == nomListe; });
+        if (it == src_.listes.end()) {
+            src_.listes.push_back(Liste{nomListe, ou, {}});
+            auto_[nomListe] = ou;
+            it = src_.listes.end() - 1;
+        } else if (!auto_.count(nomListe)) {
+            throw ErreurSource(ou, "list '" + versAffichage(nomListe) + "' is written by hand; exceptions fill it alone");
+        }
+        if (mot.size() == 1) {
+            // A one-letter word: the word end itself follows the letter.
+            for (const auto& [t, liste] : terminaisons_) {
+                Regle c = r;
+                c.premier = t;
+                if (!liste.empty()) {
+                    c.action.genre = Action::Genre::Voir;
+                    c.action.cible = liste;
+                    c.action.attente = 0;
+                }
+                it->regles.push_back(c);
+            }
+            return;
+        }
+        r.premier = static_cast<uint8_t>(mot[1]);
+        r.suivante = mot.substr(2) + "$";
+        ajouterRegle(r, it->regles, ou);
+    }
 
     static std::string nettoyer(const std::string& s) {
         const auto d = s.find_first_not_of(" \t");
@@ -288,8 +421,7 @@ private:
         if (a == jetons.size()) throw ErreurSource(ou, "rule without an action ('.', '>' or '>>')");
         r.codes = codes(jetons, k, a, ou);
         r.action = action(jetons, a, ou);
-        if (bloc_ == Bloc::Groupe) groupes_[groupeCourant_].push_back(r);
-        else src_.listes.back().regles.push_back(r);
+        ajouterRegle(r, bloc_ == Bloc::Groupe ? groupes_[groupeCourant_] : src_.listes.back().regles, ou);
     }
 
     void ligneTable(const std::vector<Jeton>& jetons, const Emplacement& ou) {
@@ -359,8 +491,8 @@ private:
             src_.classeAutres = it != src_.nomsClasses.end() ? it->second
                                                              : static_cast<uint8_t>(entier(j[1].texte, 0, 8, ou, "class"));
         } else if (d == "plier") {
-            if (j.size() != 3 || j[1].guillemet != '"' || j[2].guillemet != '"')
-                throw ErreurSource(ou, "expected: plier \"FROM\" \"TO\"");
+            if (j.size() != 3 || !j[1].guillemet || !j[2].guillemet)
+                throw ErreurSource(ou, "expected: plier \"FROM\" \"TO\" (or 'x' 'y')");
             if (j[1].texte.size() != j[2].texte.size())
                 throw ErreurSource(ou, "the two strings of 'plier' differ in length");
             for (size_t k = 0; k < j[1].texte.size(); ++k) {
@@ -426,6 +558,17 @@ private:
             groupeCourant_ = j[1].texte;
             groupes_[groupeCourant_];
             bloc_ = Bloc::Groupe;
+        } else if (d == "terminaison") {
+            if (j.size() != 2 && j.size() != 3) throw ErreurSource(ou, "expected: terminaison CHARACTER [LIST]");
+            const auto c = caractereRequis(j[1], ou, "word end");
+            if (j.size() == 2 && c != ' ') throw ErreurSource(ou, "a word end other than the space needs the list that goes on after it");
+            terminaisons_.emplace_back(c, j.size() == 3 ? j[2].texte : "");
+        } else if (d == "compte-avant-suite") {
+            if (j.size() != 2) throw ErreurSource(ou, "expected: compte-avant-suite GROUP");
+            groupeAvantSuite_ = j[1].texte;
+            ouAvantSuite_ = ou;
+        } else if (d == "exception") {
+            exception(j, ou);
         } else if (d == "queue") {
             // queue NAME -> PHONEMES ACTION
             if (j.size() < 4 || j[2].texte != "->") throw ErreurSource(ou, "expected: queue NAME -> PHONEMES ACTION");
@@ -447,6 +590,7 @@ Source lireSource(const std::string& chemin, const Inventaire& inventaire) {
     for (int c = 0; c < 256; ++c) s.pliage[c] = static_cast<uint8_t>(c);
     Lecteur l(inventaire, s);
     l.lireFichier(chemin, nullptr);
+    l.finir();
     return s;
 }
 
@@ -455,6 +599,7 @@ Source lireSourceTexte(const std::string& texte, const std::string& nomFichier, 
     for (int c = 0; c < 256; ++c) s.pliage[c] = static_cast<uint8_t>(c);
     Lecteur l(inventaire, s);
     l.lireTexte(texte, nomFichier, false);
+    l.finir();
     return s;
 }
 

@@ -324,17 +324,21 @@ private:
         };
         for (const auto& [n, _] : aretesLibres_)
             if (etat[n] == 0) visiter(n);
+        // After a failed follow string the search resumes after the rule that
+        // made the last exact match, at the same text position. Coming back to
+        // that rule without consuming anything would repeat the failure forever.
         for (const auto& [de, vers] : retours_) {
+            const Noeud regle{false, vers.offset - 4};
             std::set<Noeud> vu{vers};
             std::deque<Noeud> a{vers};
             while (!a.empty()) {
                 const auto n = a.front();
                 a.pop_front();
-                if (!(n < de) && !(de < n))
-                    erreur(vers.offset - 4, "after its follow string fails, the search can come back to the same "
-                                            "follow string: the engine would loop");
-                const auto it = aretes_.find(n);
-                if (it == aretes_.end()) continue;
+                if (!(n < regle) && !(regle < n))
+                    erreur(regle.offset, "after its follow string fails, the search can come back to this rule "
+                                         "without consuming a character: the engine would loop");
+                const auto it = aretesLibres_.find(n);
+                if (it == aretesLibres_.end()) continue;
                 for (const auto& v : it->second)
                     if (vu.insert(v).second) a.push_back(v);
             }
