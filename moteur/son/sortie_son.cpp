@@ -120,7 +120,10 @@ bool SortieSon::finAtteinte()
     const bool aBoucle = p < dernierePosition - demiAnneau;
     bool fini = false;
     if (etatFin == 1) {
-        if (p < positionFin || aBoucle) {
+        // At the mark itself the last block is yet to be heard (the cursor
+        // rests there when playback starts on it): that is stage 2 as well,
+        // not a cursor a whole ring behind, which the lead limit rules out.
+        if (p <= positionFin || aBoucle) {
             etatFin = 2;
             positionFin += resteFin;
         }
