@@ -16,14 +16,6 @@ double bornerFenetre(float x)
     return x;
 }
 
-// Rows for d = 1..255 laid end to end: row d starts at d (d - 1) / 2.
-constexpr int TAILLE_LIGNES = 255 * 256 / 2;
-double descendantes[TAILLE_LIGNES];
-double montantes[TAILLE_LIGNES];
-std::atomic<bool> lignePrete[256];
-
-constexpr int debutLigne(int d) { return d * (d - 1) / 2; }
-
 } // namespace
 
 double fenetreMontante(float x)
@@ -41,19 +33,23 @@ float fractionFenetre(int32_t k, int32_t d)
     return static_cast<float>(static_cast<double>(k) / static_cast<double>(d));
 }
 
-LigneFenetres ligneFenetres(uint8_t d)
+namespace fenetres {
+
+double descendantes[TAILLE_LIGNES];
+double montantes[TAILLE_LIGNES];
+std::atomic<bool> lignePrete[256];
+
+void construireLigne(uint8_t d)
 {
-    double *desc = descendantes + debutLigne(d);
-    double *mont = montantes + debutLigne(d);
-    if (!lignePrete[d].load(std::memory_order_acquire)) {
-        for (int k = 0; k < d; ++k) {
-            const float x = fractionFenetre(k, d);
-            desc[k] = fenetreDescendante(x);
-            mont[k] = fenetreMontante(x);
-        }
-        lignePrete[d].store(true, std::memory_order_release);
+    const int debut = d * (d - 1) / 2;
+    for (int k = 0; k < d; ++k) {
+        const float x = fractionFenetre(k, d);
+        descendantes[debut + k] = fenetreDescendante(x);
+        montantes[debut + k] = fenetreMontante(x);
     }
-    return {desc, mont};
+    lignePrete[d].store(true, std::memory_order_release);
 }
+
+} // namespace fenetres
 
 } // namespace vocane

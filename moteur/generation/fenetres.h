@@ -9,6 +9,7 @@
 #ifndef VOCANE_FENETRES_H
 #define VOCANE_FENETRES_H
 
+#include <atomic>
 #include <cstdint>
 
 namespace vocane {
@@ -26,9 +27,24 @@ struct LigneFenetres {
     const double *descendante;
     const double *montante;
 };
+namespace fenetres {
+// Rows for d = 1..255 laid end to end: row d starts at d (d - 1) / 2.
+inline constexpr int TAILLE_LIGNES = 255 * 256 / 2;
+extern double descendantes[TAILLE_LIGNES];
+extern double montantes[TAILLE_LIGNES];
+extern std::atomic<bool> lignePrete[256];
+void construireLigne(uint8_t d);
+} // namespace fenetres
+
 // d in 1..255. The row is computed on first use and kept for the process;
-// only the speaking thread asks for rows, one utterance at a time.
-LigneFenetres ligneFenetres(uint8_t d);
+// only the speaking thread asks for rows, one utterance at a time. Inline:
+// the generator asks for a row for every sample of every voice.
+inline LigneFenetres ligneFenetres(uint8_t d)
+{
+    if (!fenetres::lignePrete[d].load(std::memory_order_acquire)) fenetres::construireLigne(d);
+    const int debut = d * (d - 1) / 2;
+    return {fenetres::descendantes + debut, fenetres::montantes + debut};
+}
 
 } // namespace vocane
 

@@ -29,15 +29,15 @@ void Generateur::parler(const uint8_t *texte)
     facteurVolume = facteur(tableLangue.valeurVolume(signe8(reglages.volume() - VOLUME_CENTRE)));
     chaine = texte;
 
+    // Time could not move forward with a zero or negative pitch or rate
+    // factor (a table without usable values): say nothing.
+    if (!(facteurHauteur > 0.0f && facteurDebit > 0.0f)) return;
     if (!ouvrirSortie()) {
         // No sound device: a WAVE file that was asked for is still written,
         // as with sound output off; without one there is nothing to do.
         if (!avecWave) return;
         avecSon = 0;
     }
-    // Time could not move forward with a zero or negative pitch or rate
-    // factor (a table without usable values): say nothing.
-    if (!(facteurHauteur > 0.0f && facteurDebit > 0.0f)) return;
     if (!demarrerMarche()) return;
 
     // The first period: the first segment's length over the pitch factor,
