@@ -2,13 +2,6 @@
 
 namespace vocane {
 
-int32_t entreePrecedente = DECALAGE;
-int32_t sortiePrecedente = DECALAGE;
-
-void reinitialiserFiltre()
-{
-    entreePrecedente = DECALAGE;
-    sortiePrecedente = DECALAGE;
-}
+EtatFiltre etatFiltre;
 
 } // namespace vocane

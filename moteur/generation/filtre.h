@@ -22,11 +22,30 @@ inline constexpr double COEFFICIENT_FILTRE = std::bit_cast<double>(uint64_t{0x3F
 inline constexpr int32_t DOUBLE_DECALAGE = 65536;
 inline constexpr int32_t ECHANTILLON_MAX = 32766;
 
-extern int32_t entreePrecedente; // previous x, offset by 32768
-extern int32_t sortiePrecedente; // previous y, offset by 32768, unclipped
+// The filter's state: one pair for the engine (etatFiltre), reset at each
+// utterance. The generator works on a copy during a period.
+struct EtatFiltre {
+    int32_t entreePrecedente = DECALAGE; // previous x, offset by 32768
+    int32_t sortiePrecedente = DECALAGE; // previous y, offset by 32768, unclipped
+
+    // One step. The brackets are integer arithmetic, the product and the
+    // difference double. With |x - 32768| below 2^24 the output stays below
+    // 2^27 in magnitude (the feedback gain is 1 - 2k, about 0.75).
+    int32_t filtrer(int32_t x)
+    {
+        const int32_t direct = sortiePrecedente - entreePrecedente + x;
+        const int32_t retour = 2 * sortiePrecedente - DOUBLE_DECALAGE;
+        const int32_t y = static_cast<int32_t>(static_cast<double>(direct) - static_cast<double>(retour) * COEFFICIENT_FILTRE);
+        sortiePrecedente = y;
+        entreePrecedente = x;
+        return y;
+    }
+};
+
+extern EtatFiltre etatFiltre;
 
 // Both to 32768 (silence).
-void reinitialiserFiltre();
+inline void reinitialiserFiltre() { etatFiltre = EtatFiltre{}; }
 
 // Volume and offset: s * volume * 8 + 32768.5 truncated, the products taken
 // left to right in double. Bounded by |s| <= 32768 and |volume| <= 32.768
@@ -34,19 +53,6 @@ void reinitialiserFiltre();
 inline int32_t appliquerVolume(int16_t s, float volume)
 {
     return static_cast<int32_t>(static_cast<double>(s) * volume * GAIN_SORTIE + DECALAGE_ARRONDI);
-}
-
-// One filter step. The brackets are integer arithmetic, the product and the
-// difference double. With |x - 32768| below 2^24 the output stays below
-// 2^27 in magnitude (the feedback gain is 1 - 2k, about 0.75).
-inline int32_t filtrer(int32_t x)
-{
-    const int32_t direct = sortiePrecedente - entreePrecedente + x;
-    const int32_t retour = 2 * sortiePrecedente - DOUBLE_DECALAGE;
-    const int32_t y = static_cast<int32_t>(static_cast<double>(direct) - static_cast<double>(retour) * COEFFICIENT_FILTRE);
-    sortiePrecedente = y;
-    entreePrecedente = x;
-    return y;
 }
 
 // The written sample: y - 32768 limited to -32766..+32766.

@@ -109,6 +109,8 @@ private:
     void chargerSegmentVoix2(int s);
 
     SortieSon *sortie_ = nullptr; // the utterance's stream while avecSon
+    uint16_t sommes_[256] = {};    // the period's voice sums, modulo 2^16
+    int16_t periode_[256] = {};    // the period's output samples
 };
 
 } // namespace vocane

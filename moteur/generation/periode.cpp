@@ -9,10 +9,18 @@
 // sample L/4 - 1 falls on the last sample of the period. When the period is
 // longer than the segment, the outgoing reading covers only the first L
 // samples of the period and the incoming one only the last L.
+//
+// echantillonSortant and echantillonEntrant give one voice's contribution to
+// one sample. The period loop makes the same numbers voice by voice over the
+// whole period (one window row, one running index, no per-sample tests), then
+// runs volume, filter and clipping sample by sample, and writes the period
+// to the WAVE stream in one piece.
 #include "fenetres.h"
 #include "filtre.h"
 #include "generateur.h"
 #include "son/wave.h"
+
+#include <cstdio>
 
 namespace vocane {
 
@@ -51,6 +59,57 @@ int16_t Generateur::echantillonEntrant(int16_t j, const int8_t *echantillons, ui
     return static_cast<int16_t>(static_cast<int32_t>(fenetre * echantillons[i] * poids));
 }
 
+namespace {
+
+// Adds one voice's faded-out reading to the period's sums. The contributions
+// are truncated to integers and added modulo 2^16, in any order: the same
+// 16-bit sums as adding the four voices sample by sample.
+void ajouterSortant(uint16_t *somme, int p, const int8_t *echantillons, int l, uint8_t poids)
+{
+    if (poids == 0 || l == 0) return; // no weight, or nothing to read
+    const int n = p <= l ? p : l;     // a longer period gets only L samples
+    const double *fenetre = ligneFenetres(static_cast<uint8_t>(n)).descendante;
+    int i = l / 4;
+    for (int j = 0; j < n; ++j) {
+        somme[j] = static_cast<uint16_t>(somme[j] + static_cast<int32_t>(fenetre[j] * echantillons[i] * poids));
+        if (++i >= l) i -= l;
+    }
+}
+
+// The faded-in reading ends on sample L/4 - 1 at the period's last sample.
+void ajouterEntrant(uint16_t *somme, int p, const int8_t *echantillons, int l, uint8_t poids)
+{
+    if (poids == 0 || l == 0) return;
+    const int n = p <= l ? p : l;
+    const int debut = p - n; // a longer period gets only its last L samples
+    const double *fenetre = ligneFenetres(static_cast<uint8_t>(n)).montante;
+    int i = l / 4 - p + l + debut;
+    if (i >= l) i -= l;
+    for (int k = 0; k < n; ++k) {
+        somme[debut + k] = static_cast<uint16_t>(somme[debut + k] + static_cast<int32_t>(fenetre[k] * echantillons[i] * poids));
+        if (++i >= l) i -= l;
+    }
+}
+
+// Appends samples to the WAVE stream, each as 2 bytes little-endian, and
+// counts them; the outcome of the write is ignored.
+void ecrireWave(const int16_t *echantillons, int n)
+{
+    if (n <= 0) return;
+    if (fluxWave != nullptr) {
+        uint8_t octets[2 * 256];
+        for (int k = 0; k < n; ++k) {
+            const auto u = static_cast<uint16_t>(echantillons[k]);
+            octets[2 * k] = static_cast<uint8_t>(u & 0xFF);
+            octets[2 * k + 1] = static_cast<uint8_t>(u >> 8);
+        }
+        std::fwrite(octets, 2, static_cast<std::size_t>(n), fluxWave);
+    }
+    compteurWave += n;
+}
+
+} // namespace
+
 bool Generateur::genererPeriode()
 {
     // A not-a-number credit fails the comparison and stops the loop.
@@ -59,20 +118,26 @@ bool Generateur::genererPeriode()
     }
 
     const uint8_t p = longueurPeriode;
-    for (int16_t j = 0; j < p; ++j) {
-        indexEchantillon = j;
-        // The four contributions add up in 16 bits, wrapping.
-        const int16_t s = static_cast<int16_t>(
-            echantillonSortant(j, echantillonsVoix2[0], longueurVoix2[0], poidsVoix2[0]) +
-            echantillonSortant(j, echantillonsVoix1[0], longueurVoix1[0], poidsVoix1[0]) +
-            echantillonEntrant(j, echantillonsVoix2[1], longueurVoix2[1], poidsVoix2[1]) +
-            echantillonEntrant(j, echantillonsVoix1[1], longueurVoix1[1], poidsVoix1[1]));
-        const int16_t e = ecreter(filtrer(appliquerVolume(s, facteurVolume)));
-        // The WAVE stream first, so that a sample the sound output refuses
-        // (a stop) is still in the file.
-        if (avecWave) ecrireEchantillonWave(e);
-        if (avecSon && !pousserSon(e)) return false;
+    for (int j = 0; j < p; ++j) sommes_[j] = 0;
+    ajouterSortant(sommes_, p, echantillonsVoix2[0], longueurVoix2[0], poidsVoix2[0]);
+    ajouterSortant(sommes_, p, echantillonsVoix1[0], longueurVoix1[0], poidsVoix1[0]);
+    ajouterEntrant(sommes_, p, echantillonsVoix2[1], longueurVoix2[1], poidsVoix2[1]);
+    ajouterEntrant(sommes_, p, echantillonsVoix1[1], longueurVoix1[1], poidsVoix1[1]);
+
+    EtatFiltre filtre = etatFiltre;
+    for (int j = 0; j < p; ++j) {
+        indexEchantillon = static_cast<int16_t>(j);
+        const int16_t e = ecreter(filtre.filtrer(appliquerVolume(static_cast<int16_t>(sommes_[j]), facteurVolume)));
+        periode_[j] = e;
+        if (avecSon && !pousserSon(e)) {
+            // Stopped: the refused sample and those before it are written.
+            etatFiltre = filtre;
+            if (avecWave) ecrireWave(periode_, j + 1);
+            return false;
+        }
     }
+    etatFiltre = filtre;
+    if (avecWave) ecrireWave(periode_, p);
 
     // A period of length 0 makes no sample but is charged as one: with a
     // negative credit nothing else would ever change and the utterance

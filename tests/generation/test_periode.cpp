@@ -75,6 +75,52 @@ TEST(Periode, ReadingsMatchTheirDefinitionAtEveryPeriodLength)
     EXPECT_EQ(g.echantillonSortant(3, nullptr, 100, 0), 0);
 }
 
+std::vector<int16_t> sortis;
+bool recevoir(int16_t e)
+{
+    sortis.push_back(e);
+    return true;
+}
+
+TEST(Periode, PeriodIsTheSumOfTheFourReadingsThroughVolumeAndFilter)
+{
+    // Four voices of different lengths and weights, at periods shorter and
+    // longer than the segments, on both sides of the 16-bit wrap of the sum.
+    const std::vector<int8_t> a = essai::periode(100, 1), b = essai::periode(61, 4), c = essai::periode(120, 6),
+                              d = essai::periode(37, 9);
+    for (int p : {30, 61, 100, 125, 200}) {
+        for (float volume : {1.0f, 0.37f}) {
+            for (uint8_t w : {uint8_t{31}, uint8_t{95}, uint8_t{255}}) {
+                Generateur g;
+                g.longueurPeriode = static_cast<uint8_t>(p);
+                g.facteurVolume = volume;
+                g.facteurDebit = 1.0f;
+                g.creditTemps = -1000.0f; // no element is taken
+                g.positionPhoneme[1] = -1; // the outgoing side is not moved
+                g.avecSon = 1;
+                g.pousserRemplacant = recevoir;
+                g.echantillonsVoix1[0] = a.data(), g.longueurVoix1[0] = 100, g.poidsVoix1[0] = w;
+                g.echantillonsVoix2[0] = b.data(), g.longueurVoix2[0] = 61, g.poidsVoix2[0] = 7;
+                g.echantillonsVoix1[1] = c.data(), g.longueurVoix1[1] = 120, g.poidsVoix1[1] = w;
+                g.echantillonsVoix2[1] = d.data(), g.longueurVoix2[1] = 37, g.poidsVoix2[1] = 0;
+                sortis.clear();
+                vocane::reinitialiserFiltre();
+                ASSERT_TRUE(g.genererPeriode());
+                ASSERT_EQ(sortis.size(), static_cast<std::size_t>(p));
+                vocane::reinitialiserFiltre();
+                for (int16_t j = 0; j < p; ++j) {
+                    const auto s = static_cast<int16_t>(g.echantillonSortant(j, b.data(), 61, 7) +
+                                                        g.echantillonSortant(j, a.data(), 100, w) +
+                                                        g.echantillonEntrant(j, d.data(), 37, 0) +
+                                                        g.echantillonEntrant(j, c.data(), 120, w));
+                    const int16_t e = vocane::ecreter(vocane::etatFiltre.filtrer(vocane::appliquerVolume(s, volume)));
+                    ASSERT_EQ(sortis[static_cast<std::size_t>(j)], e) << "period " << p << " sample " << j;
+                }
+            }
+        }
+    }
+}
+
 TEST(Periode, WindowsClampAndComplement)
 {
     EXPECT_EQ(vocane::fenetreMontante(-0.5f), 0.0);
@@ -114,7 +160,7 @@ TEST(Sortie, VolumeRoundsHalvesUpward)
 TEST(Sortie, FilterStartsSilentAndDecaysAfterSteps)
 {
     vocane::reinitialiserFiltre();
-    EXPECT_EQ(vocane::ecreter(vocane::filtrer(32768)), 0);
+    EXPECT_EQ(vocane::ecreter(vocane::etatFiltre.filtrer(32768)), 0);
 
     // After a step the output jumps by the step and decays: to 0 upward; to
     // -1, -2 or -3 downward, since truncating a positive value rounds down.
@@ -124,10 +170,10 @@ TEST(Sortie, FilterStartsSilentAndDecaysAfterSteps)
     } cas[] = {{1000, 0}, {5, 0}, {1, 0}, {-1, -1}, {-2, -2}, {-3, -3}, {-4, -3}, {-1000, -3}};
     for (const auto &c : cas) {
         vocane::reinitialiserFiltre();
-        const int premier = vocane::ecreter(vocane::filtrer(32768 + c.marche));
+        const int premier = vocane::ecreter(vocane::etatFiltre.filtrer(32768 + c.marche));
         EXPECT_EQ(premier, c.marche);
         int e = premier;
-        for (int n = 0; n < 300; ++n) e = vocane::ecreter(vocane::filtrer(32768 + c.marche));
+        for (int n = 0; n < 300; ++n) e = vocane::ecreter(vocane::etatFiltre.filtrer(32768 + c.marche));
         EXPECT_EQ(e, c.repos) << "step " << c.marche;
     }
 }
@@ -142,9 +188,9 @@ TEST(Sortie, ClippingAtPlusAndMinus32766KeepsTheFilterUnclipped)
     for (const auto &c : cas) EXPECT_EQ(vocane::ecreter(c.y), c.e) << c.y;
 
     vocane::reinitialiserFiltre();
-    const int32_t y = vocane::filtrer(32768 + 50000);
+    const int32_t y = vocane::etatFiltre.filtrer(32768 + 50000);
     EXPECT_EQ(vocane::ecreter(y), 32766);
-    EXPECT_EQ(vocane::sortiePrecedente, 32768 + 50000);
+    EXPECT_EQ(vocane::etatFiltre.sortiePrecedente, 32768 + 50000);
 }
 
 } // namespace
