@@ -163,7 +163,10 @@ void Phonetiseur::regarderClasseCinq()
 {
     // Looks past the run of class-5 characters that starts here: unless a
     // class-3 or class-4 character follows it, the rest of the run is seen
-    // as class 6. Word marks passed on the way are taken out again.
+    // as class 6. Word marks passed on the way are taken out again. The
+    // place to come back to is kept here, apart from the backtracking
+    // state, so that a later backtrack restores a character and a position
+    // that belong together.
     const int32_t positionAvant = position;
     const int32_t longueurAvant = longueur;
     do {
