@@ -170,6 +170,33 @@ TEST(Regles, ClassFiveLookahead)
     EXPECT_EQ(traduire("EI" + MARQUE + "OX"), "(33) | (33) (34) x");
 }
 
+TEST(Regles, MatchedFollowStringEndsTheReclassing)
+{
+    // E's lookahead sees E I O U U X: the rest of the run would be class 6.
+    // E's list then matches I exactly and the follow string "O", which ends
+    // the reclassing: the second U is current at the next 80 with class 5.
+    TableEssai t;
+    for (int c : {'E', 'I', 'O', 'U'}) t.classes[static_cast<std::size_t>(c)] = 5;
+    t.classes['X'] = 7;
+    const auto chaine = t.a.etiquette(), enregistrement = t.a.etiquette(), autreTable = t.a.etiquette(),
+               montre = t.a.etiquette();
+    t.listePour('E');
+    t.a.regle('I', {}, SUITE, chaine);
+    t.a.regle(8, {}, FIN, t.suite);
+    t.a.placer(chaine);
+    t.a.suite("O", {}, FIN, enregistrement);
+    t.a.placer(enregistrement);
+    t.a.enregistrement(0, autreTable); // a next-list table other than the default: no lookahead for U
+    t.a.placer(montre);                // tells the class of the current character
+    t.a.regle(5, {32}, FIN, t.suite);
+    t.a.regle(6, {33}, FIN, t.suite);
+    t.a.regle(8, {34}, FIN, t.suite);
+    t.a.placer(autreTable);
+    for (int c = 32; c <= 255; ++c) t.a.adresse(montre);
+    t.charger();
+    EXPECT_EQ(traduire("EIOUUX"), "(32) u x");
+}
+
 TEST(Regles, ObserverSeesMatchedRulesAndNumbers)
 {
     TableEssai t;
