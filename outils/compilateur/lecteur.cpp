@@ -170,18 +170,24 @@ private:
         if (j.size() < 3 || j[2].texte != "->") throw ErreurSource(ou, "expected: exception WORD -> PHONEMES [+phoneme]");
         const auto& mot = j[1].texte;
         if (terminaisons_.empty()) throw ErreurSource(ou, "'exception' needs 'terminaison' lines before it");
-        size_t fin = j.size();
         Regle r;
         r.ou = ou;
         r.action.genre = Action::Genre::Suite;
         r.action.cible = "debut";
-        if (fin > 3 && j[fin - 1].texte.size() > 1 && j[fin - 1].texte[0] == '+') {
-            const auto c = phoneme(j[fin - 1].texte.substr(1), ou);
+        // "A [+p] / B": A (and the liaison p) before a space, where the word
+        // goes on into the sentence; B before a comma or a full stop.
+        const size_t fin = j.size();
+        size_t barre = 3;
+        while (barre < fin && !(j[barre].texte == "/" && !j[barre].guillemet)) ++barre;
+        size_t finCodes = barre;
+        if (finCodes > 3 && j[finCodes - 1].texte.size() > 1 && j[finCodes - 1].texte[0] == '+') {
+            const auto c = phoneme(j[finCodes - 1].texte.substr(1), ou);
             if (c == 0 || c > 127) throw ErreurSource(ou, "a pending code must be 1..127");
             r.action.attente = static_cast<int8_t>(c);
-            --fin;
+            --finCodes;
         }
-        r.codes = codes(j, 3, fin, ou);
+        r.codes = codes(j, 3, finCodes, ou);
+        const auto codesFinPhrase = barre < fin ? codes(j, barre + 1, fin, ou) : r.codes;
         const std::string nomListe = "debut-" + mot.substr(0, 1);
         auto it = std::find_if(src_.listes.begin(), src_.listes.end(), [&](const Liste& l) { return l.nom == nomListe; });
         if (it == src_.listes.end()) {
@@ -191,6 +197,7 @@ private:
         } else if (!auto_.count(nomListe)) {
             throw ErreurSource(ou, "list '" + versAffichage(nomListe) + "' is written by hand; exceptions fill it alone");
         }
+        std::vector<Regle> regles;
         if (mot.size() == 1) {
             // A one-letter word: the word end itself follows the letter.
             for (const auto& [t, liste] : terminaisons_) {
@@ -201,13 +208,17 @@ private:
                     c.action.cible = liste;
                     c.action.attente = 0;
                 }
-                it->regles.push_back(c);
+                regles.push_back(c);
             }
-            return;
+        } else {
+            r.premier = static_cast<uint8_t>(mot[1]);
+            r.suivante = mot.substr(2) + "$";
+            ajouterRegle(r, regles, ou);
         }
-        r.premier = static_cast<uint8_t>(mot[1]);
-        r.suivante = mot.substr(2) + "$";
-        ajouterRegle(r, it->regles, ou);
+        for (auto& c : regles) {
+            if (c.action.genre == Action::Genre::Voir) c.codes = codesFinPhrase;
+            it->regles.push_back(c);
+        }
     }
 
     static std::string nettoyer(const std::string& s) {
