@@ -27,12 +27,14 @@ constexpr uint8_t CLASSE_CHIFFRE = 8;
 constexpr uint8_t CLASSE_LOOKAHEAD = 5;
 constexpr uint8_t CLASSE_RECLASSEE = 6;
 
-// Steps allowed for a text of n bytes: twice the body (plus a margin for
-// tiny tables) for every character, far above what a table that ends
-// needs, and a bound on one that does not.
+// Steps (bytes of rule data read, characters read) allowed for a text of n
+// bytes: the whole body, plus a margin for tiny tables, for every
+// character. A French table spends about 30 steps a character, so this is
+// far above what a table that ends needs, and a bound (a few hundred
+// million steps at most) on one that does not.
 int64_t budgetPour(int64_t n, int32_t tailleCorps)
 {
-    return (n + 1) * (static_cast<int64_t>(tailleCorps) + 256) * 2;
+    return (n + 1) * (static_cast<int64_t>(tailleCorps) + 256);
 }
 
 } // namespace
