@@ -239,7 +239,9 @@ void PeripheriqueAlsa::suspendre(std::unique_lock<std::mutex> &verrou)
 // cursor reads and block copies never wait for the device.
 void PeripheriqueAlsa::envoyer(std::unique_lock<std::mutex> &verrou, std::vector<uint8_t> &morceau)
 {
-    const snd_pcm_sframes_t libre = snd_pcm_avail_update(pcm_);
+    // snd_pcm_avail, which syncs with the device: plugins such as
+    // PulseAudio's do not move their pointer on snd_pcm_avail_update alone.
+    const snd_pcm_sframes_t libre = snd_pcm_avail(pcm_);
     if (libre < 0) {
         reprendre(verrou, libre);
         return;

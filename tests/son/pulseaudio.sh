@@ -1,0 +1,120 @@
+#!/bin/sh
+# The sound output on a real sound server: starts a private PulseAudio with a
+# null sink (ALSA's default device reaches it through libasound2-plugins),
+# plays a synthetic utterance through the engine's sound output while parec
+# records the sink's monitor, and checks that
+#   - what was heard is what was written to the WAVE file (cross-correlation
+#     of the recording with the file, at 10000 Hz),
+#   - the word index counted down word by word while it played,
+#   - a stop in the middle returned quickly and the recording fell silent
+#     within a few blocks.
+# Prints the measured start delay, stop delay and word-index lag.
+#
+#   tests/son/pulseaudio.sh [BUILD_DIR]      (default: build)
+#
+# Needs pulseaudio, pulseaudio-utils and libasound2-plugins; exits 77 (skip)
+# without them. Builds nothing: run `cmake --build BUILD_DIR --target
+# essai_son comparer_son` first.
+set -eu
+
+construction=${1:-build}
+essai=$construction/sortie/essai_son
+comparer=$construction/sortie/comparer_son
+for outil in pulseaudio pactl parec pacat; do
+    if ! command -v "$outil" >/dev/null 2>&1; then
+        echo "SKIP: $outil not found (Debian: pulseaudio pulseaudio-utils libasound2-plugins)"
+        exit 77
+    fi
+done
+if [ ! -f /usr/share/alsa/alsa.conf.d/pulse.conf ] && [ ! -f /etc/alsa/conf.d/99-pulse.conf ]; then
+    echo "SKIP: ALSA's default device does not go to PulseAudio (Debian: pulseaudio, libasound2-plugins)"
+    exit 77
+fi
+for programme in "$essai" "$comparer"; do
+    [ -x "$programme" ] || { echo "FAIL: $programme missing (build essai_son and comparer_son)"; exit 1; }
+done
+
+dossier=$(mktemp -d)
+serveur=""
+silence=""
+nettoyer() {
+    [ -n "$silence" ] && kill "$silence" 2>/dev/null || true
+    [ -n "$serveur" ] && kill "$serveur" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$dossier"
+}
+trap nettoyer EXIT INT TERM
+
+# A server of our own, reachable only through this folder.
+export XDG_RUNTIME_DIR="$dossier"
+export HOME="$dossier"
+export PULSE_RUNTIME_PATH="$dossier/pulse"
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --system=false \
+    -L module-native-protocol-unix \
+    -L "module-null-sink sink_name=vocane_nul" \
+    >"$dossier/serveur.log" 2>&1 &
+serveur=$!
+i=0
+until pactl info >/dev/null 2>&1; do
+    i=$((i + 1))
+    if [ $i -gt 50 ]; then
+        echo "FAIL: PulseAudio did not start"; cat "$dossier/serveur.log"; exit 1
+    fi
+    sleep 0.1
+done
+pactl set-default-sink vocane_nul
+
+# An idle null sink renders seconds of audio at a time and its monitor stalls
+# when a stream starts; a stream of silence keeps it running at a low
+# latency, as a sound card always does. Zeros add nothing to the recording.
+pacat -p --raw --latency-msec=20 --rate=10000 --channels=1 --format=s16le </dev/zero &
+silence=$!
+sleep 0.5
+# The first client of a fresh server still meets a stall: warm it up.
+"$essai" --wave "$dossier/chauffe.wav" --mots 2 >/dev/null 2>&1 || true
+
+echec=0
+# jouer NAME [essai_son options]: records the monitor while essai_son plays.
+jouer() {
+    nom=$1
+    shift
+    parec -d vocane_nul.monitor --latency-msec=20 --rate=10000 --channels=1 --format=s16le --raw \
+        >"$dossier/$nom.raw" &
+    enregistreur=$!
+    sleep 0.5
+    code=0
+    "$essai" --wave "$dossier/$nom.wav" "$@" >"$dossier/$nom.txt" || code=$?
+    sleep 0.5
+    kill "$enregistreur"
+    wait "$enregistreur" 2>/dev/null || true
+    sed "s/^/  $nom: /" "$dossier/$nom.txt"
+    if [ $code -eq 2 ]; then
+        echo "FAIL: the sound device could not be opened through PulseAudio"; exit 1
+    fi
+    [ $code -eq 0 ] || echec=1
+}
+
+# comparer NAME [comparer_son options]: the recording against the WAVE file.
+comparer() {
+    nom=$1
+    shift
+    code=0
+    "$comparer" "$dossier/$nom.wav" "$dossier/$nom.raw" "$@" >"$dossier/$nom.cmp" || code=$?
+    sed "s/^/  $nom: /" "$dossier/$nom.cmp"
+    [ $code -eq 0 ] || echec=1
+}
+
+echo "Whole utterance:"
+jouer entier
+comparer entier
+
+echo "Stop after 1.5 s:"
+jouer arret --arret 1500
+entendus=$(sed -n 's/^entendus_a_l_arret=//p' "$dossier/arret.txt")
+comparer arret --entendus "${entendus:-0}"
+
+if [ $echec -ne 0 ]; then
+    echo "FAIL"
+    exit 1
+fi
+echo "PASS"
