@@ -150,3 +150,11 @@ TEST_F(Prononciation, PhrasesAuDessusDuSeuil) {
     ASSERT_GE(b.total, 80);
     EXPECT_GE(100.0 * b.justes / b.total, SEUIL_PHRASES);
 }
+
+// Words never used to tune the rules: reported, with a lower bar.
+TEST_F(Prononciation, MotsInedits) {
+    ASSERT_TRUE(vocane::tableLangue.chargee()) << VOCANE_TABLE;
+    const auto b = mesurer(VOCANE_TESTS "/mots-inedits.tsv", false, inventaire());
+    rapport("held-out words", b);
+    EXPECT_GE(100.0 * b.justes / b.total, SEUIL_INEDITS);
+}
