@@ -17,6 +17,9 @@ set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$racine/build}
 texte=${2:-$racine/../shared/corpus/fr-10k.txt}
+[ -d "$build" ] || { echo "generation.sh: no build folder $build" >&2; exit 1; }
+build=$(cd "$build" && pwd)
+texte=$(cd "$(dirname "$texte")" && pwd)/$(basename "$texte")
 sortie=$build/sortie
 vocane=$sortie/vocane
 

@@ -1,8 +1,10 @@
 // One output period: the incoming side takes new elements as the time
 // credit allows; each sample is the sum of the four voices, the outgoing
 // ones faded out and the incoming ones faded in, then volume, filter and
-// clipping; the sample goes to the WAVE stream and then to the sound
-// output; the elapsed time is charged and the outgoing side moves on.
+// clipping; each sample goes to the sound output, and the period to the
+// WAVE stream (when the sound output refuses a sample, a stop, the file
+// still gets every sample up to the refused one); then the elapsed time is
+// charged and the outgoing side moves on.
 //
 // Segments are read cyclically from a quarter of their length: the outgoing
 // reading starts at sample L/4, the incoming one is placed so that its
@@ -20,6 +22,7 @@
 #include "generateur.h"
 #include "son/wave.h"
 
+#include <bit>
 #include <cstdio>
 
 namespace vocane {
@@ -97,13 +100,17 @@ void ecrireWave(const int16_t *echantillons, int n)
 {
     if (n <= 0) return;
     if (fluxWave != nullptr) {
-        uint8_t octets[2 * 256];
-        for (int k = 0; k < n; ++k) {
-            const auto u = static_cast<uint16_t>(echantillons[k]);
-            octets[2 * k] = static_cast<uint8_t>(u & 0xFF);
-            octets[2 * k + 1] = static_cast<uint8_t>(u >> 8);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::fwrite(echantillons, 2, static_cast<std::size_t>(n), fluxWave); // already in file order
+        } else {
+            uint8_t octets[2 * 256];
+            for (int k = 0; k < n; ++k) {
+                const auto u = static_cast<uint16_t>(echantillons[k]);
+                octets[2 * k] = static_cast<uint8_t>(u & 0xFF);
+                octets[2 * k + 1] = static_cast<uint8_t>(u >> 8);
+            }
+            std::fwrite(octets, 2, static_cast<std::size_t>(n), fluxWave);
         }
-        std::fwrite(octets, 2, static_cast<std::size_t>(n), fluxWave);
     }
     compteurWave += n;
 }
