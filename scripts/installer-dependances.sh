@@ -5,7 +5,7 @@ set -euo pipefail
 
 paquets=(
   # build
-  build-essential cmake ninja-build pkgconf clang
+  build-essential cmake ninja-build pkgconf clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libcli11-dev libasound2-dev qt6-base-dev
   # tests: real sound path, dialog screenshots, sanitizer runtimes
   pulseaudio pulseaudio-utils libasound2-plugins alsa-utils xvfb xauth
