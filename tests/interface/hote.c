@@ -20,9 +20,22 @@ static unsigned long lire32(const unsigned char *p)
            ((unsigned long)p[3] << 24);
 }
 
+/* Leaves while a long text is being spoken: unloading the library at exit
+ * must stop the speaking thread and wait for it, without a crash. */
+static int sortirEnParlant(const char *nom)
+{
+    static char texte[9000];
+    int i;
+    for (i = 0; i + 10 < (int)sizeof texte; i += 10) memcpy(texte + i, "Il pleut. ", 10);
+    texte[i] = 0;
+    vocTexte(texte, -1, -1, -1, -1, -1, -1, 0, 1, nom);
+    return vocIndex() >= 1 ? 0 : 1;
+}
+
 int main(int argc, char **argv)
 {
     const char *nom = argc > 1 ? argv[1] : "hote.wav";
+    if (argc > 2 && strcmp(argv[2], "sortie") == 0) return sortirEnParlant(nom);
     unsigned char entete[44];
     long taille;
     FILE *f;
