@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "compilateur.hpp"
+#include "desassembleur.hpp"
 #include "erreur.hpp"
 #include "image.hpp"
 #include "lecteur.hpp"
@@ -331,4 +332,52 @@ TEST(Compilateur, LitLesTablesDuGenerateur) {
             EXPECT_NE(std::string(e.what()).find("generateur.txt:"), std::string::npos) << e.what();
         }
     }
+}
+
+// An exception becomes one follow-string rule per word end in the list
+// debut-X, each four bytes long, then a last rule that goes on in the
+// letter's own list; the form after '/' is said before punctuation.
+TEST(Compilateur, ExceptionUneRegleParFinDeMot) {
+    const std::string regles =
+        "terminaison espace\n"
+        "terminaison , virg\n"
+        "table debut comme defaut\n"
+        "liste tout\n"
+        "  [8] -> . debut\n"
+        "liste virg\n"
+        "  [8] -> .\n"
+        "liste A\n"
+        "  [8] -> a .\n"
+        "exception AS -> a +z / a s\n";
+    const auto t = compilerTexte(regles);
+    const auto& o = t.octets;
+    std::vector<int> debut;
+    for (const auto& s : t.symboles)
+        if (s.genre == "regle" && s.liste == "debut-A") debut.push_back(s.offset);
+    ASSERT_EQ(debut.size(), 3u);
+    // Before a space: S exactly, then the follow string " ", a, pending z,
+    // and the next word through 'debut'.
+    EXPECT_EQ(o[debut[0]], 'S');
+    EXPECT_EQ(o[debut[0] + 1], 82);
+    const int espace = mot16(o, debut[0] + 2);
+    EXPECT_EQ(std::vector<uint8_t>(o.begin() + espace, o.begin() + espace + 4), (std::vector<uint8_t>{' ', 0, 0, 80}));
+    EXPECT_EQ(o[mot16(o, espace + 4)], 17);
+    // Before a comma: "," then a s, and the comma's list.
+    EXPECT_EQ(debut[1], debut[0] + 4);
+    EXPECT_EQ(o[debut[1]], 'S');
+    const int virgule = mot16(o, debut[1] + 2);
+    EXPECT_EQ(std::vector<uint8_t>(o.begin() + virgule, o.begin() + virgule + 5), (std::vector<uint8_t>{',', 0, 0, 10, 81}));
+    // Otherwise the letter's own list, with the same character.
+    EXPECT_EQ(std::vector<uint8_t>(o.begin() + debut[2], o.begin() + debut[2] + 2), (std::vector<uint8_t>{8, 81}));
+    EXPECT_EQ(mot16(o, debut[2] + 2), symbole(t, lignes(kSocle) + 9));
+}
+
+TEST(Compilateur, DesassembleurNommeTablesEtRegles) {
+    const auto t = compilerTexte("liste tout\n  S \"S\" -> s .\n  [8] -> . defaut +z\n");
+    const auto texte = desassembler(ImageTable(t.octets), &inventaire());
+    EXPECT_NE(texte.find("tailleCorps " + std::to_string(t.octets.size() - 61)), std::string::npos);
+    EXPECT_NE(texte.find("S -> \"S\" -> s . table@"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("[8] -> . table@"), std::string::npos);
+    EXPECT_NE(texte.find("+z"), std::string::npos);
+    EXPECT_NE(texte.find("zero: z E"), std::string::npos);
 }
