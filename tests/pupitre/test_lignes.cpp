@@ -25,6 +25,8 @@ struct CasLignes {
     std::vector<std::string> lignes;
 };
 
+void PrintTo(const CasLignes &c, std::ostream *os) { *os << c.nom; }
+
 class Lignes : public testing::TestWithParam<CasLignes> {
 protected:
     DossierEssai dossier;
