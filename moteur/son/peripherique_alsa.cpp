@@ -39,7 +39,7 @@ PeripheriqueAlsa::~PeripheriqueAlsa() { liberer(); }
 
 bool PeripheriqueAlsa::ouvrir(const FormatSon &format, uint32_t octetsAnneau)
 {
-    if (pcm_ != nullptr) return false;
+    if (pcm_ != nullptr || fil_.joinable()) return false;
     if ((format.canaux != 1 && format.canaux != 2) ||
         (format.bitsEchantillon != 8 && format.bitsEchantillon != 16) || format.frequence <= 0)
         return false;
@@ -49,41 +49,38 @@ bool PeripheriqueAlsa::ouvrir(const FormatSon &format, uint32_t octetsAnneau)
     faireTaireAlsa();
     // Non-blocking: a device held by another program must fail the opening,
     // not hang the speaking thread.
-    if (snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
-        pcm_ = nullptr;
-        return false;
-    }
+    snd_pcm_t *pcm = nullptr;
+    if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return false;
     const snd_pcm_format_t alsaFormat =
         format.bitsEchantillon == 16 ? SND_PCM_FORMAT_S16 : SND_PCM_FORMAT_U8;
-    if (snd_pcm_set_params(pcm_, alsaFormat, SND_PCM_ACCESS_RW_INTERLEAVED,
+    if (snd_pcm_set_params(pcm, alsaFormat, SND_PCM_ACCESS_RW_INTERLEAVED,
                            static_cast<unsigned>(format.canaux), static_cast<unsigned>(format.frequence),
                            1 /* let ALSA resample */, LATENCE_US) < 0) {
-        snd_pcm_close(pcm_);
-        pcm_ = nullptr;
+        snd_pcm_close(pcm);
         return false;
     }
     // Start as soon as one period is queued, and wake the thread whenever a
     // period of room is free.
     snd_pcm_uframes_t tailleTampon = 0, periode = 0;
     snd_pcm_sw_params_t *logiciel = nullptr;
-    if (snd_pcm_get_params(pcm_, &tailleTampon, &periode) < 0 || periode == 0 ||
+    if (snd_pcm_get_params(pcm, &tailleTampon, &periode) < 0 || periode == 0 ||
         snd_pcm_sw_params_malloc(&logiciel) < 0) {
-        snd_pcm_close(pcm_);
-        pcm_ = nullptr;
+        snd_pcm_close(pcm);
         return false;
     }
-    const bool logicielPret = snd_pcm_sw_params_current(pcm_, logiciel) >= 0 &&
-                              snd_pcm_sw_params_set_start_threshold(pcm_, logiciel, periode) >= 0 &&
-                              snd_pcm_sw_params_set_avail_min(pcm_, logiciel, periode) >= 0 &&
-                              snd_pcm_sw_params(pcm_, logiciel) >= 0;
+    const bool logicielPret = snd_pcm_sw_params_current(pcm, logiciel) >= 0 &&
+                              snd_pcm_sw_params_set_start_threshold(pcm, logiciel, periode) >= 0 &&
+                              snd_pcm_sw_params_set_avail_min(pcm, logiciel, periode) >= 0 &&
+                              snd_pcm_sw_params(pcm, logiciel) >= 0;
     snd_pcm_sw_params_free(logiciel);
     if (!logicielPret) {
-        snd_pcm_close(pcm_);
-        pcm_ = nullptr;
+        snd_pcm_close(pcm);
         return false;
     }
-    periode_ = static_cast<uint32_t>(periode);
     try {
+        // Under the lock: another thread may already be asking for the cursor.
+        std::lock_guard<std::mutex> garde(verrou_);
+        periode_ = static_cast<uint32_t>(periode);
         huitBits_ = format.bitsEchantillon == 8;
         // A new ring holds silence, as a sound card's fresh buffer does.
         anneau_.assign(octetsAnneau, huitBits_ ? 0x80 : 0x00);
@@ -92,10 +89,11 @@ bool PeripheriqueAlsa::ouvrir(const FormatSon &format, uint32_t octetsAnneau)
         trames_ = octetsAnneau / octetsTrame;
         posEnvoi_ = curseur_ = 0;
         jeuDemande_ = enCours_ = fin_ = false;
+        pcm_ = pcm;
         fil_ = std::thread(&PeripheriqueAlsa::boucle, this);
     } catch (const std::exception &) { // no memory, or no thread
-        snd_pcm_close(pcm_);
         pcm_ = nullptr;
+        snd_pcm_close(pcm);
         return false;
     }
     return true;
@@ -111,10 +109,14 @@ void PeripheriqueAlsa::liberer()
         signal_.notify_all();
         fil_.join();
     }
-    if (pcm_ != nullptr) {
-        snd_pcm_drop(pcm_);
-        snd_pcm_close(pcm_);
-        pcm_ = nullptr;
+    snd_pcm_t *pcm = nullptr;
+    {
+        std::lock_guard<std::mutex> garde(verrou_);
+        std::swap(pcm, pcm_);
+    }
+    if (pcm != nullptr) {
+        snd_pcm_drop(pcm);
+        snd_pcm_close(pcm);
     }
 }
 
@@ -225,11 +227,15 @@ void PeripheriqueAlsa::suspendre(std::unique_lock<std::mutex> &verrou)
 {
     if (enCours_) {
         majCurseur();
-        snd_pcm_drop(pcm_);
-        snd_pcm_prepare(pcm_);
         posEnvoi_ = curseur_;
         enCours_ = false;
-        signal_.notify_all();
+        signal_.notify_all(); // the cursor is settled: `arreter` may return
+        // Dropping can take a round trip to a sound server; the stream's
+        // calls need not wait for it.
+        verrou.unlock();
+        snd_pcm_drop(pcm_);
+        snd_pcm_prepare(pcm_);
+        verrou.lock();
     }
     signal_.wait(verrou, [this] { return fin_ || jeuDemande_; });
 }

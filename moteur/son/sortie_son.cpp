@@ -145,8 +145,9 @@ int32_t SortieSon::moduloBlocs(int32_t bloc) const
 
 // Called once per full block, before it is copied. Waits while the block to
 // write (bE) is the one being played (bL) or one of the g blocks before it,
-// publishing the word being heard at each poll; then starts, pauses or
-// resumes playback according to how many blocks are queued.
+// publishing the word being heard at each poll, unless a stop is requested;
+// then starts, pauses or resumes playback according to how many blocks are
+// queued.
 void SortieSon::attendrePlace()
 {
     if (enPanne) return;
@@ -163,6 +164,10 @@ void SortieSon::attendrePlace()
         if (!enLecture) break;
         reglages.fixerIndexMot(anneauMots[static_cast<size_t>(bL)]);
         if (moduloBlocs(bL - bE) > g) break;
+        // A stop request ends the wait: a device whose cursor stalls must not
+        // hold up the caller of vocStop. The block is still copied, and the
+        // next sample sees the flag and stops playback.
+        if (reglages.arret() != 0) return;
         if (attenteImmobile >= limiteImmobile) {
             // The cursor has not moved for longer than the ring lasts: the
             // device is stuck. Give it up rather than wait forever; the

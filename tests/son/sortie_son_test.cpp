@@ -181,7 +181,7 @@ TEST_F(SortieSonSimulee, UnArretEstVuAuProchainEchantillon)
     EXPECT_EQ(carte.entendu.size(), entenduAvant);
 }
 
-TEST_F(SortieSonSimulee, UnArretPendantLAttenteEstVuALaSortieDeLAttente)
+TEST_F(SortieSonSimulee, UnArretPendantLAttenteLaTermine)
 {
     auto s = ouvrir(carte);
     ASSERT_TRUE(pousser(*s, 0, 47 * BLOC)); // the ring is full: the next block waits
@@ -190,8 +190,24 @@ TEST_F(SortieSonSimulee, UnArretPendantLAttenteEstVuALaSortieDeLAttente)
         if (attentes++ == 0) reglages.fixerArret(1);
         carte.avancer(n);
     };
-    EXPECT_TRUE(pousser(*s, 47 * BLOC, BLOC)) << "the wait in progress is not cut short";
-    EXPECT_GT(attentes, 0);
+    EXPECT_TRUE(pousser(*s, 47 * BLOC, BLOC)) << "the block in hand is still queued";
+    EXPECT_EQ(attentes, 1) << "the wait ends at the first poll after the request";
+    EXPECT_FALSE(s->pousserEchantillon(1));
+    EXPECT_FALSE(carte.joue);
+}
+
+// A card whose cursor stalls while playing: the stop is not held up by it.
+TEST_F(SortieSonSimulee, UnArretNAttendPasUnCurseurBloque)
+{
+    auto s = ouvrir(carte);
+    ASSERT_TRUE(pousser(*s, 0, 47 * BLOC));
+    carte.curseurFige = true;
+    int attentes = 0;
+    carte.surAttente = [&](int32_t) {
+        if (++attentes == 3) reglages.fixerArret(1);
+    };
+    EXPECT_TRUE(pousser(*s, 47 * BLOC, BLOC));
+    EXPECT_EQ(attentes, 3);
     EXPECT_FALSE(s->pousserEchantillon(1));
     EXPECT_FALSE(carte.joue);
 }
