@@ -56,8 +56,11 @@ public:
     void copierEntrant();
     // Sets up both sides on the first phoneme; false when there is none.
     bool demarrerMarche();
-    // The generator's tables have 32 columns per previous code and 10 per
-    // previous class: a code or class beyond them cannot be placed.
+    // A phoneme code is 0..127 (a byte of the string minus 65, signed) and
+    // its class must fit the 10-column grids. Codes of 32 and up are
+    // phonemes that skip the transition list (its grid has 32 columns);
+    // should the data give them one anyway, the lookup stays inside the
+    // table's body and only picks a wrong segment.
     static bool phonemePlacable(int8_t code);
 
     // When set, samples for the sound output go to this function instead of

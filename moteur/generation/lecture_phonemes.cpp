@@ -23,7 +23,7 @@ constexpr int8_t LIMITE_REPETITION = 10;
 
 bool Generateur::phonemePlacable(int8_t code)
 {
-    return code >= 0 && code < 32 && tableLangue.classePhoneme(static_cast<uint16_t>(code)) < 10;
+    return code >= 0 && tableLangue.classePhoneme(static_cast<uint16_t>(code)) < 10;
 }
 
 uint8_t Generateur::lirePhoneme(int32_t &position, int8_t precedent)

@@ -74,11 +74,11 @@ std::vector<uint8_t> TableEssai::image() const
     champ(15, ici());
     for (int i = 0; i < 16; ++i) ajouterMot(f, hauteur);
     champ(16, ici());
-    octets(classes, 32);
+    octets(classes, sizeof classes);
     champ(17, ici());
     octets(listesEntree, 100);
     champ(18, ici());
-    octets(segmentsEntree, 32);
+    octets(segmentsEntree, sizeof segmentsEntree);
     champ(19, ici());
     octets(listesTransition, 100);
     champ(20, ici());
@@ -86,7 +86,7 @@ std::vector<uint8_t> TableEssai::image() const
     champ(21, ici());
     octets(listesTenue, 100);
     champ(22, ici());
-    octets(segmentsTenue, 32);
+    octets(segmentsTenue, sizeof segmentsTenue);
     champ(24, ici());
     const std::size_t index = f.size();
     for (std::size_t i = 0; i < listes.size(); ++i) ajouterMot(f, 0);

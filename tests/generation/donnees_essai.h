@@ -19,12 +19,14 @@ std::vector<uint8_t> lireFichier(const std::string &chemin);
 // segment lists. Everything else is empty.
 struct TableEssai {
     int16_t hauteur = 1000, debit = 1000, volume = 1000; // thousandths
-    uint8_t classes[32] = {};
+    // Per code: codes 0..63, so that codes of 32 and up (phonemes that
+    // skip the transition list) can be placed too.
+    uint8_t classes[64] = {};
     uint8_t listesEntree[100] = {};
     uint8_t listesTransition[100] = {};
     uint8_t listesTenue[100] = {};
-    uint8_t segmentsEntree[32] = {};
-    uint8_t segmentsTenue[32] = {};
+    uint8_t segmentsEntree[64] = {};
+    uint8_t segmentsTenue[64] = {};
     uint8_t segmentsTransition[32 * 32] = {};
     std::vector<std::vector<uint8_t>> listes;
 

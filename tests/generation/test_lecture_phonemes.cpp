@@ -18,6 +18,7 @@ protected:
     {
         essai::TableEssai t = essai::tableSimple();
         t.classes[20] = 12; // a class beyond the 10-column grids
+        t.classes[62] = 12;
         t.charger();
     }
     void TearDown() override
@@ -61,7 +62,8 @@ TEST_F(LecturePhonemes, CodesPausesAndEnd)
         {"KK", {10, 10, 27, 255}, 0},       // 10 repeats as itself
         {"AKA", {0, 10, 0, 27, 255}, 0},
         {"A\\", {0, 27, 255}, 0},           // a silence at the end: no second one
-        {"A\x01" "d", {0, 27, 255}, 0},    // a negative code and code 35 are skipped
+        {"A\x01" "d", {0, 35, 27, 255}, 0}, // a negative code is skipped; 35 is a phoneme
+        {"A\x7F", {0, 27, 255}, 0},         // code 62 has class 12: skipped
         {"AU", {0, 27, 255}, 0},            // code 20 has class 12: skipped
     };
     for (const CasLecture &c : cas) {
