@@ -210,19 +210,20 @@ bool DialoguePrincipal::eventFilter(QObject *objet, QEvent *evenement)
 {
     const QEvent::Type t = evenement->type();
     if ((t == QEvent::KeyPress || t == QEvent::KeyRelease) && premiereRemise(objet))
-        return PreTranslateMessage(static_cast<QKeyEvent *>(evenement));
+        PreTranslateMessage(static_cast<QKeyEvent *>(evenement));
+    // Every key goes on to its control, commands included.
     return QDialog::eventFilter(objet, evenement);
 }
 
-bool DialoguePrincipal::PreTranslateMessage(QKeyEvent *touche)
+void DialoguePrincipal::PreTranslateMessage(QKeyEvent *touche)
 {
     if (touche->type() == QEvent::KeyRelease) {
         // A held key repeats as release and press pairs here; only a real
         // release arms the commands again.
         if (!touche->isAutoRepeat()) toucheTenue_ = false;
-        return false;
+        return;
     }
-    if (!(touche->modifiers() & Qt::AltModifier)) return false;
+    if (!(touche->modifiers() & Qt::AltModifier)) return;
 
     const int cle = touche->key();
     const bool pave = touche->modifiers() & Qt::KeypadModifier;
@@ -244,8 +245,6 @@ bool DialoguePrincipal::PreTranslateMessage(QKeyEvent *touche)
             toucheTenue_ = true;
         }
     }
-    // Alt and Enter speaks; it never reaches the text box as a new line.
-    return lire;
 }
 
 void DialoguePrincipal::done(int resultat)

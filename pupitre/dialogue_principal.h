@@ -57,8 +57,8 @@ protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
-    // The keyboard commands; true when the key is taken from the control.
-    bool PreTranslateMessage(QKeyEvent *touche);
+    // The keyboard commands, seen before the key reaches its control.
+    void PreTranslateMessage(QKeyEvent *touche);
     // Copies the fields into the controls.
     void versControles();
     // Waits while the engine speaks, serving the window system meanwhile.

@@ -34,7 +34,9 @@ void touche(QEvent::Type type, int cle, Qt::KeyboardModifiers mod, bool repetiti
 {
     QWidget *cible = QApplication::focusWidget();
     QVERIFY(cible != nullptr);
-    QKeyEvent e(type, cle, mod, QString(), repetition);
+    // The text the window system gives these keys.
+    const QString texte = cle == Qt::Key_Return || cle == Qt::Key_Enter ? QStringLiteral("\r") : QString();
+    QKeyEvent e(type, cle, mod, texte, repetition);
     QApplication::sendEvent(cible, &e);
 }
 
