@@ -17,7 +17,8 @@ namespace {
 // frame being heard is never far behind the frames handed over, and a stop
 // discards little; large enough to ride out a busy scheduler.
 constexpr unsigned LATENCE_US = 40000;
-// Longest wait of the thread for room in ALSA's buffer, in milliseconds.
+// The thread's sleep while ALSA's buffer is full, in milliseconds: a
+// quarter of the buffer, so ALSA never runs dry, and the grain of the cursor.
 constexpr int ATTENTE_MS = 10;
 // How long `arreter` waits for the thread to stop feeding ALSA.
 constexpr auto DELAI_ARRET = std::chrono::milliseconds(500);
@@ -253,11 +254,10 @@ void PeripheriqueAlsa::envoyer(std::unique_lock<std::mutex> &verrou, std::vector
         return;
     }
     if (static_cast<uint64_t>(libre) < periode_) {
-        verrou.unlock();
-        const int r = snd_pcm_wait(pcm_, ATTENTE_MS);
-        verrou.lock();
-        if (r < 0) reprendre(verrou, r);
-        else majCurseur();
+        // Sleep rather than poll ALSA: a sound server's plugin wakes its
+        // poll for every message, and a stop request must wake us at once.
+        signal_.wait_for(verrou, std::chrono::milliseconds(ATTENTE_MS));
+        majCurseur();
         return;
     }
     const uint32_t trames = std::min(static_cast<uint32_t>(libre), trames_ - posEnvoi_);

@@ -177,13 +177,14 @@ void SortieSon::attendrePlace()
             return;
         }
         // Sleep until the cursor should have left the guard, at most one
-        // block and at least a twentieth of one: no spinning, and the stop
-        // flag is seen within about a block.
+        // block and at least a quarter of one (a device's cursor moves in
+        // steps; waking for less would mostly find it where it was): no
+        // spinning, and a stop is seen within a quarter of a block.
         const int32_t libre = moduloBlocs(bE + g + 1); // first block the cursor must reach
         int32_t attente = libre * longueurBloc - positionLecture;
         if (attente <= 0) attente += longueurAnneau;
         if (attente > longueurBloc) attente = longueurBloc;
-        const int32_t minimum = longueurBloc / 20 > 0 ? longueurBloc / 20 : 1;
+        const int32_t minimum = longueurBloc / 4 > 0 ? longueurBloc / 4 : 1;
         if (attente < minimum) attente = minimum;
         peripherique->attendre(attente);
         attenteImmobile += attente;

@@ -4,12 +4,13 @@
 // long a stop takes. The same samples go to a WAVE file, so that a recording
 // of the device can be compared with what was written.
 //
-//   essai_son --wave FICHIER [--mots N] [--arret MS]
+//   essai_son --wave FICHIER [--mots N] [--arret MS] [--sobre]
 //
 // The utterance is N "words": chirps of 180 to 220 ms, each followed by 60 ms
 // of silence and a word mark. With --arret, a host thread raises the stop
 // flag MS milliseconds after the start and waits for the speaking thread, as
-// vocStop does. Results go to standard output as `name=value` lines; the exit
+// vocStop does. --sobre leaves out the monitor and the polling of the word
+// index, to measure the output's own processor time. Results go to standard output as `name=value` lines; the exit
 // status is 0 when the word index counted down as it should and the stop (if
 // any) returned in time, 2 when the device could not be opened, 1 otherwise.
 #include "interface/reglages.h"
@@ -135,17 +136,19 @@ int main(int argc, char **argv)
     std::string nomWave;
     int nombreMots = 12;
     int arretMs = -1;
+    bool sobre = false; // no monitor and no index polling: only the output's own cost
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--wave" && i + 1 < argc) nomWave = argv[++i];
         else if (a == "--mots" && i + 1 < argc) nombreMots = std::atoi(argv[++i]);
         else if (a == "--arret" && i + 1 < argc) arretMs = std::atoi(argv[++i]);
+        else if (a == "--sobre") sobre = true;
         else {
             std::fprintf(stderr, "essai_son: unknown argument %s\n", a.c_str());
             return 1;
         }
     }
-    if (nomWave.empty() || nombreMots < 1 || nombreMots > 200) {
+    if (nomWave.empty() || nombreMots < 1 || nombreMots > 1000) {
         std::fprintf(stderr, "usage: essai_son --wave FILE [--mots N] [--arret MS]\n");
         return 1;
     }
@@ -196,7 +199,7 @@ int main(int argc, char **argv)
     Ecoute ecoute;
     std::atomic<bool> finEcoute{false};
     std::thread suivi([&] {
-        while (!finEcoute) {
+        while (!finEcoute && !sobre) {
             vocane::PeripheriqueAlsa *p = peripheriqueSuivi.load();
             uint32_t octets = 0;
             if (p != nullptr && p->lireCurseur(octets) == vocane::ResultatSon::reussi) {
@@ -219,6 +222,7 @@ int main(int argc, char **argv)
     double arretDureeMs = -1.0;
     Horloge::time_point tArret{};
     int16_t precedent = reglages.indexMot();
+    if (sobre) parole.join();
     while (!finParole) {
         const int16_t i = reglages.indexMot();
         if (i != precedent) {
@@ -296,7 +300,7 @@ int main(int argc, char **argv)
         }
         --attendu;
     }
-    if (arretMs < 0 && attendu != 0) {
+    if (arretMs < 0 && attendu != 0 && !sobre) {
         std::printf("erreur=the index stopped at %d\n", attendu + 1);
         succes = false;
     }

@@ -20,14 +20,9 @@ set -eu
 construction=${1:-build}
 essai=$construction/sortie/essai_son
 comparer=$construction/sortie/comparer_son
-for outil in pulseaudio pactl parec pacat; do
-    if ! command -v "$outil" >/dev/null 2>&1; then
-        echo "SKIP: $outil not found (Debian: pulseaudio pulseaudio-utils libasound2-plugins)"
-        exit 77
-    fi
-done
-if [ ! -f /usr/share/alsa/alsa.conf.d/pulse.conf ] && [ ! -f /etc/alsa/conf.d/99-pulse.conf ]; then
-    echo "SKIP: ALSA's default device does not go to PulseAudio (Debian: pulseaudio, libasound2-plugins)"
+. "$(dirname "$0")/serveur_pulse.sh"
+if ! raison=$(serveur_disponible); then
+    echo "SKIP: $raison"
     exit 77
 fi
 for programme in "$essai" "$comparer"; do
@@ -35,41 +30,13 @@ for programme in "$essai" "$comparer"; do
 done
 
 dossier=$(mktemp -d)
-serveur=""
-silence=""
 nettoyer() {
-    [ -n "$silence" ] && kill "$silence" 2>/dev/null || true
-    [ -n "$serveur" ] && kill "$serveur" 2>/dev/null || true
-    wait 2>/dev/null || true
+    serveur_arreter
     rm -rf "$dossier"
 }
 trap nettoyer EXIT INT TERM
+serveur_demarrer "$dossier" || { echo "FAIL"; exit 1; }
 
-# A server of our own, reachable only through this folder.
-export XDG_RUNTIME_DIR="$dossier"
-export HOME="$dossier"
-export PULSE_RUNTIME_PATH="$dossier/pulse"
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --system=false \
-    -L module-native-protocol-unix \
-    -L "module-null-sink sink_name=vocane_nul" \
-    >"$dossier/serveur.log" 2>&1 &
-serveur=$!
-i=0
-until pactl info >/dev/null 2>&1; do
-    i=$((i + 1))
-    if [ $i -gt 50 ]; then
-        echo "FAIL: PulseAudio did not start"; cat "$dossier/serveur.log"; exit 1
-    fi
-    sleep 0.1
-done
-pactl set-default-sink vocane_nul
-
-# An idle null sink renders seconds of audio at a time and its monitor stalls
-# when a stream starts; a stream of silence keeps it running at a low
-# latency, as a sound card always does. Zeros add nothing to the recording.
-pacat -p --raw --latency-msec=20 --rate=10000 --channels=1 --format=s16le </dev/zero &
-silence=$!
-sleep 0.5
 # The first client of a fresh server still meets a stall: warm it up.
 "$essai" --wave "$dossier/chauffe.wav" --mots 2 >/dev/null 2>&1 || true
 
