@@ -19,4 +19,14 @@ std::unique_ptr<PeripheriqueSon> creerPeripherique()
 
 void fixerFabriquePeripherique(FabriquePeripherique fabrique) { fabriqueInstallee = fabrique; }
 
+bool peripheriqueDisponible()
+{
+    std::unique_ptr<PeripheriqueSon> p = creerPeripherique();
+    if (!p) return false;
+    const FormatSon format{10000, 1, 16};
+    const bool ouvert = p->ouvrir(format, 2 * 10000);
+    p->liberer();
+    return ouvert;
+}
+
 } // namespace vocane

@@ -73,6 +73,12 @@ using FabriquePeripherique = std::unique_ptr<PeripheriqueSon> (*)();
 std::unique_ptr<PeripheriqueSon> creerPeripherique();
 void fixerFabriquePeripherique(FabriquePeripherique fabrique);
 
+// Whether the device opens for the engine's stream (10000 Hz, mono, 16 bits,
+// a one-second ring); it is closed again at once. For programs that must
+// tell their user there is no sound device, since the engine itself never
+// reports a failure.
+bool peripheriqueDisponible();
+
 } // namespace vocane
 
 #endif

@@ -323,6 +323,31 @@ TEST_F(SortieSonSimulee, PeripheriqueIndisponibleRienNEstJoue)
     EXPECT_FALSE(autre.ouverte);
 }
 
+// The default device comes from the installed maker: what the engine's
+// streams and peripheriqueDisponible open.
+CarteSimulee *carteFabrique = nullptr;
+std::unique_ptr<PeripheriqueSon> fabriqueSimulee() { return peripheriqueSimule(*carteFabrique); }
+
+TEST_F(SortieSonSimulee, LaFabriqueInstalleeDonneLePeripherique)
+{
+    carteFabrique = &carte;
+    fixerFabriquePeripherique(fabriqueSimulee);
+    EXPECT_TRUE(peripheriqueDisponible());
+    EXPECT_TRUE(carte.liberee);
+    EXPECT_EQ(carte.anneau.size(), 20000u);
+
+    CarteSimulee refusee;
+    refusee.refuseOuverture = true;
+    carteFabrique = &refusee;
+    EXPECT_FALSE(peripheriqueDisponible());
+    {
+        SortieSon s(10000, 1, 16);
+        EXPECT_FALSE(s.estPret());
+    }
+    fixerFabriquePeripherique(nullptr);
+    carteFabrique = nullptr;
+}
+
 TEST_F(SortieSonSimulee, LaDestructionLibereLePeripherique)
 {
     auto s = ouvrir(carte);
