@@ -19,10 +19,18 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     pupitre::DialoguePrincipal dialogue;
     int resultat = 1;
-    // Once the window has been drawn on the screen, take it from there.
-    QTimer::singleShot(500, &dialogue, [&] {
+    int essais = 0;
+    QTimer minuteur;
+    // Once the window is on the screen and drawn, take it from there.
+    QObject::connect(&minuteur, &QTimer::timeout, &dialogue, [&] {
+        const bool visible = dialogue.windowHandle() != nullptr && dialogue.windowHandle()->isExposed();
+        if (!visible && ++essais < 200) return;
+        minuteur.stop();
+        dialogue.repaint();
         const QPixmap image = dialogue.screen()->grabWindow(dialogue.winId());
-        if (image.isNull() || image.size() != dialogue.size()) {
+        if (!visible) {
+            std::fprintf(stderr, "capture_pupitre: the window never showed\n");
+        } else if (image.isNull() || image.size() != dialogue.size()) {
             std::fprintf(stderr, "capture_pupitre: grabbed %dx%d, window is %dx%d\n",
                          image.width(), image.height(), dialogue.width(), dialogue.height());
         } else if (!image.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
@@ -32,6 +40,7 @@ int main(int argc, char **argv)
         }
         dialogue.reject();
     });
+    minuteur.start(100);
     // As the program runs it: modally, after the start-up phrases.
     dialogue.exec();
     return resultat;
