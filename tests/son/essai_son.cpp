@@ -6,7 +6,7 @@
 //
 //   essai_son --wave FICHIER [--mots N] [--arret MS] [--sobre]
 //
-// The utterance is N "words": chirps of 180 to 220 ms, each followed by 60 ms
+// The utterance is N "words": chirps of 183 to 223 ms, each followed by 60 ms
 // of silence and a word mark. With --arret, a host thread raises the stop
 // flag MS milliseconds after the start and waits for the speaking thread, as
 // vocStop does. --sobre leaves out the monitor and the polling of the word
@@ -55,7 +55,8 @@ std::vector<int16_t> synthetiser(int nombreMots, std::vector<Mot> &mots)
 {
     std::vector<int16_t> s;
     for (int k = 0; k < nombreMots; ++k) {
-        const int duree = (180 + 20 * (k % 3)) * FREQUENCE / 1000;
+        // Not whole blocks: word marks fall inside blocks, as in speech.
+        const int duree = (183 + 20 * (k % 3)) * FREQUENCE / 1000;
         const double f0 = 250.0 + 40.0 * k;
         const double f1 = 3.0 * f0;
         const int debut = static_cast<int>(s.size());
