@@ -13,13 +13,16 @@ namespace vocane {
 
 namespace {
 
-// ALSA's own buffer: 40 ms, fed in periods of 10 ms. Small, so that the
-// frame being heard is never far behind the frames handed over, and a stop
-// discards little; large enough to ride out a busy scheduler.
-constexpr unsigned LATENCE_US = 40000;
-// The thread's sleep while ALSA's buffer is full, in milliseconds: a
-// quarter of the buffer, so ALSA never runs dry, and the grain of the cursor.
-constexpr int ATTENTE_MS = 10;
+// ALSA's own buffer: 200 ms, topped up every 20 ms. Through a sound server
+// every top-up costs a round of messages and wake-ups, and these dominate
+// the processor time of speaking; a stop does not wait for the buffer,
+// which is dropped, and the cursor accounts for what it holds, so a larger
+// buffer costs neither stop latency nor honesty.
+constexpr unsigned LATENCE_US = 200000;
+// The thread's sleep while ALSA's buffer is full, in milliseconds: the grain
+// of the cursor (within a block of the stream), and a tenth of the buffer,
+// so ALSA never runs dry.
+constexpr int ATTENTE_MS = 20;
 // How long `arreter` waits for the thread to stop feeding ALSA.
 constexpr auto DELAI_ARRET = std::chrono::milliseconds(500);
 

@@ -6,7 +6,7 @@
 // device feeds ALSA from it while it plays, wrapping at its end. The cursor
 // it reports is the frame being heard: the frames handed to ALSA minus those
 // ALSA says are still queued (snd_pcm_delay), brought up to date every
-// ALSA period (10 ms). Stopping discards what ALSA still holds and leaves the
+// 20 ms. Stopping discards what ALSA still holds and leaves the
 // cursor on the frame being heard; playing again resends from there.
 //
 // Only the device thread calls ALSA once the device is open; the stream's
