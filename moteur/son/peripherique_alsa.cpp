@@ -85,13 +85,17 @@ bool PeripheriqueAlsa::ouvrir(const FormatSon &format, uint32_t octetsAnneau)
         // Under the lock: another thread may already be asking for the cursor.
         std::lock_guard<std::mutex> garde(verrou_);
         periode_ = static_cast<uint32_t>(periode);
+        tailleTampon_ = static_cast<uint32_t>(tailleTampon);
+        tranche_ = static_cast<uint32_t>(std::max(1, format.frequence * ATTENTE_MS / 1000));
+        seuilBas_ = std::min(2 * tranche_, tailleTampon_ / 2);
         huitBits_ = format.bitsEchantillon == 8;
         // A new ring holds silence, as a sound card's fresh buffer does.
         anneau_.assign(octetsAnneau, huitBits_ ? 0x80 : 0x00);
         frequence_ = format.frequence;
         octetsTrame_ = octetsTrame;
         trames_ = octetsAnneau / octetsTrame;
-        posEnvoi_ = curseur_ = 0;
+        envoiAbs_ = ecritAbs_ = enAttente_ = 0;
+        curseur_ = 0;
         jeuDemande_ = enCours_ = fin_ = false;
         pcm_ = pcm;
         fil_ = std::thread(&PeripheriqueAlsa::boucle, this);
@@ -180,6 +184,12 @@ ResultatSon PeripheriqueAlsa::deverrouiller(const VueAnneau &vue)
     std::lock_guard<std::mutex> garde(verrou_);
     std::memcpy(anneau_.data() + debutEcriture_, vue.partie1, vue.longueur1);
     if (vue.longueur2 > 0) std::memcpy(anneau_.data(), vue.partie2, vue.longueur2);
+    // Move the written frontier: the region's place in the stream is the
+    // one nearest the frontier (the stream writes the ring in order).
+    const uint64_t debut = debutEcriture_ / octetsTrame_;
+    const uint64_t ecart = (debut + trames_ - ecritAbs_ % trames_) % trames_;
+    const uint64_t debutAbs = ecart < trames_ / 2 ? ecritAbs_ + ecart : ecritAbs_ - std::min<uint64_t>(ecritAbs_, trames_ - ecart);
+    ecritAbs_ = std::max(ecritAbs_, debutAbs + (vue.longueur1 + vue.longueur2) / octetsTrame_);
     return ResultatSon::reussi;
 }
 
@@ -231,7 +241,7 @@ void PeripheriqueAlsa::suspendre(std::unique_lock<std::mutex> &verrou)
 {
     if (enCours_) {
         majCurseur();
-        posEnvoi_ = curseur_;
+        envoiAbs_ -= enAttente_;
         enCours_ = false;
         signal_.notify_all(); // the cursor is settled: `arreter` may return
         // Dropping can take a round trip to a sound server; the stream's
@@ -244,9 +254,13 @@ void PeripheriqueAlsa::suspendre(std::unique_lock<std::mutex> &verrou)
     signal_.wait(verrou, [this] { return fin_ || jeuDemande_; });
 }
 
-// Hands ALSA as much of the ring as it has room for, or waits one period
-// for room. ALSA is called without holding verrou_, so that the stream's
-// cursor reads and block copies never wait for the device.
+// Hands ALSA what the stream has written and ALSA has room for. With
+// nothing written and ALSA about to run dry, hands it a slice of silence and
+// moves on through the ring, as a sound card plays on: the cursor keeps
+// moving and the stream's wait ends. It never hands over stale ring content
+// ahead of the writer, which a buffer this long would otherwise read.
+// ALSA is called without holding verrou_, so that the stream's cursor reads
+// and block copies never wait for the device.
 void PeripheriqueAlsa::envoyer(std::unique_lock<std::mutex> &verrou, std::vector<uint8_t> &morceau)
 {
     // snd_pcm_avail, which syncs with the device: plugins such as
@@ -256,26 +270,39 @@ void PeripheriqueAlsa::envoyer(std::unique_lock<std::mutex> &verrou, std::vector
         reprendre(verrou, libre);
         return;
     }
-    if (static_cast<uint64_t>(libre) < periode_) {
+    const uint64_t place = static_cast<uint64_t>(libre);
+    const uint64_t ecrits = ecritAbs_ > envoiAbs_ ? ecritAbs_ - envoiAbs_ : 0;
+    const uint64_t enFile = tailleTampon_ > place ? tailleTampon_ - place : 0;
+    uint64_t trames = 0;
+    bool silence = false;
+    if (place >= periode_ && ecrits > 0) {
+        trames = std::min(place, ecrits);
+    } else if (place >= periode_ && enFile < seuilBas_) {
+        trames = std::min<uint64_t>(place, tranche_);
+        silence = true;
+    }
+    if (trames == 0) {
         // Sleep rather than poll ALSA: a sound server's plugin wakes its
         // poll for every message, and a stop request must wake us at once.
         signal_.wait_for(verrou, std::chrono::milliseconds(ATTENTE_MS));
         majCurseur();
         return;
     }
-    const uint32_t trames = std::min(static_cast<uint32_t>(libre), trames_ - posEnvoi_);
-    morceau.resize(static_cast<size_t>(trames) * octetsTrame_);
-    copierMorceau(morceau.data(), posEnvoi_, trames);
+    const uint32_t position = static_cast<uint32_t>(envoiAbs_ % trames_);
+    const uint32_t n = static_cast<uint32_t>(std::min<uint64_t>(trames, trames_ - position));
+    morceau.resize(static_cast<size_t>(n) * octetsTrame_);
+    if (silence) std::memset(morceau.data(), huitBits_ ? 0x80 : 0x00, morceau.size());
+    else copierMorceau(morceau.data(), position, n);
     verrou.unlock();
-    const snd_pcm_sframes_t ecrits = snd_pcm_writei(pcm_, morceau.data(), trames);
+    const snd_pcm_sframes_t remis = snd_pcm_writei(pcm_, morceau.data(), n);
     verrou.lock();
-    if (ecrits == -EAGAIN) return;
-    if (ecrits < 0) {
-        reprendre(verrou, ecrits);
+    if (remis == -EAGAIN) return;
+    if (remis < 0) {
+        reprendre(verrou, remis);
         return;
     }
-    posEnvoi_ = static_cast<uint32_t>((posEnvoi_ + static_cast<uint64_t>(ecrits)) % trames_);
-    envoyes_ += static_cast<uint64_t>(ecrits);
+    envoiAbs_ += static_cast<uint64_t>(remis);
+    envoyes_ += static_cast<uint64_t>(remis);
     majCurseur();
 }
 
@@ -286,9 +313,8 @@ void PeripheriqueAlsa::majCurseur()
     snd_pcm_sframes_t retard = 0;
     if (snd_pcm_delay(pcm_, &retard) < 0) return;
     uint64_t enAttente = retard > 0 ? static_cast<uint64_t>(retard) : 0;
-    enAttente = std::min(enAttente, envoyes_);
-    const uint64_t recul = enAttente % trames_;
-    curseur_ = static_cast<uint32_t>((posEnvoi_ + trames_ - recul) % trames_);
+    enAttente_ = std::min(enAttente, std::min(envoyes_, envoiAbs_));
+    curseur_ = static_cast<uint32_t>((envoiAbs_ - enAttente_) % trames_);
 }
 
 // After an underrun or a suspend; a device that is gone stays failed and the

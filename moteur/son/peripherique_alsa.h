@@ -3,7 +3,9 @@
 //
 // ALSA has no looping buffer with a play cursor, so this class plays the
 // role of the sound card: the ring lives here, in memory, and a thread of the
-// device feeds ALSA from it while it plays, wrapping at its end. The cursor
+// device feeds ALSA from it while it plays, wrapping at its end, up to what
+// the stream has written (silence follows if the writer falls behind, where
+// a card would replay the ring's old content). The cursor
 // it reports is the frame being heard: the frames handed to ALSA minus those
 // ALSA says are still queued (snd_pcm_delay), brought up to date every
 // 20 ms. Stopping discards what ALSA still holds and leaves the
@@ -67,7 +69,14 @@ private:
     uint32_t trames_ = 0;             // ring length in frames
     uint32_t periode_ = 0;            // ALSA period, in frames
     bool huitBits_ = false;
-    uint32_t posEnvoi_ = 0;           // next ring frame to hand to ALSA
+    uint32_t tailleTampon_ = 0;       // ALSA's buffer, in frames
+    uint32_t tranche_ = 0;            // frames of silence handed over when nothing is written
+    uint32_t seuilBas_ = 0;           // below this many frames queued, ALSA is about to run dry
+    // Frame counts since the ring was opened, never wrapped: the ring frame
+    // is the count modulo the ring length.
+    uint64_t envoiAbs_ = 0;           // next frame to hand to ALSA
+    uint64_t ecritAbs_ = 0;           // frame after the last one the stream wrote
+    uint64_t enAttente_ = 0;          // frames handed over and not yet heard
     uint32_t curseur_ = 0;            // ring frame being heard
     uint64_t envoyes_ = 0;            // frames handed to ALSA since the last start
     bool jeuDemande_ = false;         // the stream wants the ring played

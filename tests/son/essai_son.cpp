@@ -4,13 +4,15 @@
 // long a stop takes. The same samples go to a WAVE file, so that a recording
 // of the device can be compared with what was written.
 //
-//   essai_son --wave FICHIER [--mots N] [--arret MS] [--sobre]
+//   essai_son --wave FICHIER [--mots N] [--arret MS] [--sobre] [--lent US]
 //
 // The utterance is N "words": chirps of 183 to 223 ms, each followed by 60 ms
 // of silence and a word mark. With --arret, a host thread raises the stop
 // flag MS milliseconds after the start and waits for the speaking thread, as
 // vocStop does. --sobre leaves out the monitor and the polling of the word
-// index, to measure the output's own processor time. Results go to standard output as `name=value` lines; the exit
+// index, to measure the output's own processor time. --lent spends US
+// microseconds on every 20 ms block, as a generator does (the synthetic one
+// is instant, which hides a device that plays ahead of the writer). Results go to standard output as `name=value` lines; the exit
 // status is 0 when the word index counted down as it should and the stop (if
 // any) returned in time, 2 when the device could not be opened, 1 otherwise.
 #include "interface/reglages.h"
@@ -138,12 +140,14 @@ int main(int argc, char **argv)
     int nombreMots = 12;
     int arretMs = -1;
     bool sobre = false; // no monitor and no index polling: only the output's own cost
+    int lentUs = 0;     // time spent making each block, as a real generator does
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--wave" && i + 1 < argc) nomWave = argv[++i];
         else if (a == "--mots" && i + 1 < argc) nombreMots = std::atoi(argv[++i]);
         else if (a == "--arret" && i + 1 < argc) arretMs = std::atoi(argv[++i]);
         else if (a == "--sobre") sobre = true;
+        else if (a == "--lent" && i + 1 < argc) lentUs = std::atoi(argv[++i]);
         else {
             std::fprintf(stderr, "essai_son: unknown argument %s\n", a.c_str());
             return 1;
@@ -183,6 +187,7 @@ int main(int argc, char **argv)
             size_t mot = 0;
             for (size_t i = 0; i < signal.size() && !arrete; ++i) {
                 ++ecrits; // written to the WAVE file, then pushed, as the generator does
+                if (lentUs > 0 && i % 200 == 0) std::this_thread::sleep_for(std::chrono::microseconds(lentUs));
                 arrete = !sortie->pousserEchantillon(signal[i]);
                 if (mot < mots.size() && static_cast<int>(i) + 1 == mots[mot].fin) {
                     reglages.fixerCompteMarques(static_cast<int16_t>(reglages.compteMarques() - 1));

@@ -75,6 +75,10 @@ echo "Whole utterance:"
 jouer entier
 comparer entier
 
+echo "Whole utterance, made at 4 times real time:"
+jouer lent --lent 5000
+comparer lent
+
 echo "Stop after 1.5 s:"
 jouer arret --arret 1500
 entendus=$(sed -n 's/^entendus_a_l_arret=//p' "$dossier/arret.txt")
