@@ -16,6 +16,7 @@
 #include "interface/reglages.h"
 #include "phonetique/table_langue.h"
 #include "phonetique/tampons.h"
+#include "son/peripherique_son.h"
 #include "interface/vocane.h"
 
 #include <CLI/CLI.hpp>
@@ -173,6 +174,10 @@ int main(int argc, char **argv)
     // Like espeak-ng: a WAVE output replaces the sound device.
     const bool enWave = versSortie || !wave.empty();
     const bool son = !muet && !enWave;
+    if (son && !vocane::peripheriqueDisponible()) {
+        vocane::arreterMoteur();
+        return erreur("le périphérique son ne s'ouvre pas (essayez -w FICHIER.wav, ou -q)");
+    }
     int code = 0;
     if (son || enWave) {
         // One request goes straight to the file (or standard output); a long

@@ -84,6 +84,37 @@ jouer arret --arret 1500
 entendus=$(sed -n 's/^entendus_a_l_arret=//p' "$dossier/arret.txt")
 comparer arret --entendus "${entendus:-0}"
 
+# The whole request path, when the engine can speak (data files built).
+hote=$construction/sortie/hote_son
+if [ -x "$hote" ] && [ -f "$construction/sortie/Vocane.tab" ] && [ -f "$construction/sortie/Baryto.seg" ]; then
+    texte="Bonjour, je m'appelle Vocane. Quelle heure est-il ? Il est dix-sept heures quarante-deux, et le train partira voie B."
+    # parler NAME [hote_son options]: records the monitor while vocTexte speaks.
+    parler() {
+        nom=$1
+        shift
+        parec -d vocane_nul.monitor --latency-msec=20 --rate=10000 --channels=1 --format=s16le --raw \
+            >"$dossier/$nom.raw" &
+        enregistreur=$!
+        sleep 0.5
+        code=0
+        "$hote" --donnees "$construction/sortie" --wave "$dossier/$nom.wav" "$@" "$texte" >"$dossier/$nom.txt" || code=$?
+        sleep 0.5
+        kill "$enregistreur"
+        wait "$enregistreur" 2>/dev/null || true
+        sed "s/^/  $nom: /" "$dossier/$nom.txt"
+        [ $code -eq 0 ] || echec=1
+    }
+    echo "Engine, vocTexte with sound and WAVE output:"
+    parler moteur
+    comparer moteur
+    echo "Engine, vocStop after 1.5 s:"
+    parler moteur_arret --arret 1500
+    entendus=$(sed -n 's/^entendus_a_l_arret=//p' "$dossier/moteur_arret.txt")
+    comparer moteur_arret --entendus "${entendus:-0}"
+else
+    echo "Engine: skipped (hote_son or the data files are not built)"
+fi
+
 if [ $echec -ne 0 ]; then
     echo "FAIL"
     exit 1
