@@ -41,8 +41,9 @@ serveur_demarrer "$dossier" || { echo "FAIL"; exit 1; }
 "$essai" --wave "$dossier/chauffe.wav" --mots 2 >/dev/null 2>&1 || true
 
 echec=0
-# jouer NAME [essai_son options]: records the monitor while essai_son plays.
-jouer() {
+# enregistrer NAME PROGRAM [arguments]: records the monitor while PROGRAM
+# plays, its report in NAME.txt.
+enregistrer() {
     nom=$1
     shift
     parec -d vocane_nul.monitor --latency-msec=20 --rate=10000 --channels=1 --format=s16le --raw \
@@ -50,7 +51,7 @@ jouer() {
     enregistreur=$!
     sleep 0.5
     code=0
-    "$essai" --wave "$dossier/$nom.wav" "$@" >"$dossier/$nom.txt" || code=$?
+    "$@" >"$dossier/$nom.txt" || code=$?
     sleep 0.5
     kill "$enregistreur"
     wait "$enregistreur" 2>/dev/null || true
@@ -59,6 +60,13 @@ jouer() {
         echo "FAIL: the sound device could not be opened through PulseAudio"; exit 1
     fi
     [ $code -eq 0 ] || echec=1
+}
+
+# jouer NAME [essai_son options]: the synthetic utterance.
+jouer() {
+    nom=$1
+    shift
+    enregistrer "$nom" "$essai" --wave "$dossier/$nom.wav" "$@"
 }
 
 # comparer NAME [comparer_son options]: the recording against the WAVE file.
@@ -88,21 +96,11 @@ comparer arret --entendus "${entendus:-0}"
 hote=$construction/sortie/hote_son
 if [ -x "$hote" ] && [ -f "$construction/sortie/Vocane.tab" ] && [ -f "$construction/sortie/Baryto.seg" ]; then
     texte="Bonjour, je m'appelle Vocane. Quelle heure est-il ? Il est dix-sept heures quarante-deux, et le train partira voie B."
-    # parler NAME [hote_son options]: records the monitor while vocTexte speaks.
+    # parler NAME [hote_son options]: vocTexte speaking the text.
     parler() {
         nom=$1
         shift
-        parec -d vocane_nul.monitor --latency-msec=20 --rate=10000 --channels=1 --format=s16le --raw \
-            >"$dossier/$nom.raw" &
-        enregistreur=$!
-        sleep 0.5
-        code=0
-        "$hote" --donnees "$construction/sortie" --wave "$dossier/$nom.wav" "$@" "$texte" >"$dossier/$nom.txt" || code=$?
-        sleep 0.5
-        kill "$enregistreur"
-        wait "$enregistreur" 2>/dev/null || true
-        sed "s/^/  $nom: /" "$dossier/$nom.txt"
-        [ $code -eq 0 ] || echec=1
+        enregistrer "$nom" "$hote" --donnees "$construction/sortie" --wave "$dossier/$nom.wav" "$@" "$texte"
     }
     echo "Engine, vocTexte with sound and WAVE output:"
     parler moteur
