@@ -1,7 +1,11 @@
 #include "chemins.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <dlfcn.h>
 #include <unistd.h>
+#endif
 
 #include <climits>
 #include <cstdio>
@@ -25,11 +29,31 @@ bool lisible(const std::string &chemin)
 
 std::string dossierDe(const std::string &chemin)
 {
+#ifdef _WIN32
+    const auto barre = chemin.find_last_of("/\\");
+#else
     const auto barre = chemin.rfind('/');
+#endif
     return barre == std::string::npos ? std::string() : chemin.substr(0, barre + 1);
 }
 
 // Folder of the module (shared library or program) that holds this code.
+#ifdef _WIN32
+// The DLL (or the program that links the engine) holding this function;
+// its path in the system's ANSI code page, as the data files are opened
+// with fopen. A path longer than the buffer gives no folder.
+std::string dossierModule()
+{
+    HMODULE module = nullptr;
+    if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                            reinterpret_cast<LPCSTR>(&dossierModule), &module))
+        return {};
+    char chemin[MAX_PATH + 1];
+    const DWORD n = GetModuleFileNameA(module, chemin, MAX_PATH + 1);
+    if (n == 0 || n > MAX_PATH) return {};
+    return dossierDe(std::string(chemin, n));
+}
+#else
 std::string dossierModule()
 {
     Dl_info info{};
@@ -48,6 +72,7 @@ std::string dossierModule()
     }
     return {};
 }
+#endif
 
 } // namespace
 
@@ -55,7 +80,11 @@ std::string cheminDonnee(const char *nom, const char *dossier)
 {
     if (dossier != nullptr && dossier[0] != 0) {
         std::string d = dossier;
+#ifdef _WIN32
+        if (d.back() != '/' && d.back() != '\\') d += '\\';
+#else
         if (d.back() != '/') d += '/';
+#endif
         return d + nom;
     }
     if (lisible(nom)) return nom;

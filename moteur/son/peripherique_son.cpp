@@ -1,6 +1,10 @@
 #include "peripherique_son.h"
 
+#ifdef _WIN32
+#include "peripherique_directsound.h"
+#else
 #include "peripherique_alsa.h"
+#endif
 
 #include <atomic>
 #include <new>
@@ -14,7 +18,11 @@ std::atomic<FabriquePeripherique> fabriqueInstallee{nullptr};
 std::unique_ptr<PeripheriqueSon> creerPeripherique()
 {
     if (FabriquePeripherique f = fabriqueInstallee.load()) return f();
+#ifdef _WIN32
+    return std::unique_ptr<PeripheriqueSon>(new (std::nothrow) PeripheriqueDirectSound);
+#else
     return std::unique_ptr<PeripheriqueSon>(new (std::nothrow) PeripheriqueAlsa);
+#endif
 }
 
 void fixerFabriquePeripherique(FabriquePeripherique fabrique) { fabriqueInstallee = fabrique; }
