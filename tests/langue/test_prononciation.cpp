@@ -158,3 +158,12 @@ TEST_F(Prononciation, MotsInedits) {
     rapport("held-out words", b);
     EXPECT_GE(100.0 * b.justes / b.total, SEUIL_INEDITS);
 }
+
+// A second held-out list, of ordinary words written before the rules were
+// changed for them: reported, with its own bar.
+TEST_F(Prononciation, MotsCourants) {
+    ASSERT_TRUE(vocane::tableLangue.chargee()) << VOCANE_TABLE;
+    const auto b = mesurer(VOCANE_TESTS "/mots-courants.tsv", false, inventaire());
+    rapport("ordinary held-out words", b);
+    EXPECT_GE(100.0 * b.justes / b.total, SEUIL_COURANTS);
+}
