@@ -1,0 +1,125 @@
+#!/bin/sh
+# Vocane3.dll (x86-64 build) under Wine, headless, as a host loads it:
+# hote_windows.exe finds the six exports with GetProcAddress and speaks with
+# sound and WAVE output on; Wine's DirectSound plays into a private
+# PulseAudio null sink whose monitor is recorded, and the recording must
+# match the WAVE file. Then a stop in the middle must be quick, and leaving
+# the process while the engine speaks must neither hang nor crash.
+#
+#   tests/windows/wine.sh BUILD_WIN64 [LINUX_BUILD]   (default: build)
+#
+# LINUX_BUILD provides the data files (sortie/Vocane.tab, Baryto.seg) and
+# comparer_son. The Wine prefix lives in BUILD_WIN64/wine and is kept for
+# the next run. Without PulseAudio the sound comparison is skipped and the
+# rest still runs.
+set -eu
+
+win=$1
+linux=${2:-build}
+wine=/usr/lib/wine/wine64
+sortie=$win/sortie
+for f in "$sortie/Vocane3.dll" "$sortie/hote_windows.exe" "$linux/sortie/Vocane.tab" "$linux/sortie/Baryto.seg"; do
+    [ -f "$f" ] || { echo "FAIL: $f missing"; exit 1; }
+done
+[ -x "$wine" ] || { echo "SKIP: $wine not found (Debian: wine64)"; exit 77; }
+cp "$linux/sortie/Vocane.tab" "$linux/sortie/Baryto.seg" "$sortie/"
+comparer=$linux/sortie/comparer_son
+
+export WINEPREFIX="$(cd "$win" && pwd)/wine/prefixe"
+export WINEDEBUG=-all
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    echo "Creating the Wine prefix (once)"
+    mkdir -p "$WINEPREFIX"
+    "$wine" wineboot -i >/dev/null 2>&1 || true
+    # PulseAudio only: no probing of ALSA cards that do not exist.
+    "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Audio /d pulse /f >/dev/null 2>&1 || true
+fi
+
+dossier=$(mktemp -d)
+. "$(dirname "$0")/../son/serveur_pulse.sh"
+son=0
+if raison=$(serveur_disponible) && [ -x "$comparer" ]; then
+    son=1
+else
+    echo "Sound comparison skipped: ${raison:-$comparer not built}"
+fi
+enregistreur=""
+nettoyer() {
+    [ -n "$enregistreur" ] && kill "$enregistreur" 2>/dev/null || true
+    [ $son -eq 1 ] && serveur_arreter
+    WINEPREFIX="$WINEPREFIX" /usr/lib/wine/wineserver -k 2>/dev/null || true
+    rm -rf "$dossier"
+}
+trap nettoyer EXIT INT TERM
+if [ $son -eq 1 ]; then
+    serveur_demarrer "$dossier" || { echo "FAIL"; exit 1; }
+    export WINEPREFIX
+fi
+
+echec=0
+texte="Bonjour, je m'appelle Vocane. Quelle heure est-il ? Il est dix-sept heures quarante-deux, et le train partira voie B."
+
+# hote NAME [options]: runs the host in sortie/, its report in NAME.txt;
+# with sound, records the sink from the end of the greeting.
+hote() {
+    nom=$1
+    shift
+    rm -f "$sortie/$nom.go" "$sortie/$nom.wav"
+    (cd "$sortie" && exec timeout 120 "$wine" hote_windows.exe Vocane3.dll "$nom.wav" --signal "$nom.go" "$@" "$texte") \
+        >"$dossier/$nom.txt" 2>"$dossier/$nom.err" &
+    h=$!
+    i=0
+    until grep -q accueil_fini "$dossier/$nom.txt" 2>/dev/null; do
+        i=$((i + 1))
+        if [ $i -gt 600 ] || ! kill -0 $h 2>/dev/null; then break; fi
+        sleep 0.1
+    done
+    if [ $son -eq 1 ]; then
+        parec -d vocane_nul.monitor --latency-msec=20 --rate=10000 --channels=1 --format=s16le --raw \
+            >"$dossier/$nom.raw" &
+        enregistreur=$!
+        sleep 0.5
+    fi
+    debut=$(date +%s%N)
+    touch "$sortie/$nom.go"
+    code=0
+    wait $h || code=$?
+    fin=$(date +%s%N)
+    if [ -n "$enregistreur" ]; then
+        sleep 0.5
+        kill "$enregistreur" 2>/dev/null || true
+        wait "$enregistreur" 2>/dev/null || true
+        enregistreur=""
+    fi
+    rm -f "$sortie/$nom.go"
+    sed "s/^/  $nom: /" "$dossier/$nom.txt"
+    echo "  $nom: secondes=$(( (fin - debut) / 1000000 ))e-3"
+    return $code
+}
+
+echo "Speaking with sound and WAVE output:"
+if hote entier; then
+    if [ $son -eq 1 ]; then
+        "$comparer" "$sortie/entier.wav" "$dossier/entier.raw" >"$dossier/entier.cmp" || echec=1
+        sed "s/^/  entier: /" "$dossier/entier.cmp"
+    fi
+else
+    echo "  entier: FAIL"; echec=1
+fi
+
+echo "vocStop after 1.5 s:"
+hote arret --arret 1500 || { echo "  arret: FAIL"; echec=1; }
+
+echo "Leaving the process while the engine speaks:"
+if hote sortir --sortir 1000; then
+    grep -q sortie_en_parlant "$dossier/sortir.txt" || { echo "  sortir: FAIL (left before speaking)"; echec=1; }
+else
+    echo "  sortir: FAIL (exit status or timeout)"; echec=1
+fi
+rm -f "$sortie/entier.wav" "$sortie/arret.wav" "$sortie/sortir.wav"
+
+if [ $echec -ne 0 ]; then
+    echo "FAIL"
+    exit 1
+fi
+echo "PASS"
