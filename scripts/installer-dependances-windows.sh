@@ -5,7 +5,7 @@
 # import for the screenshot.
 set -eu
 paquets="g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
-wine64 xvfb xauth x11-utils imagemagick pulseaudio pulseaudio-utils libpulse0 cmake ninja-build"
+wine64 xvfb xauth x11-utils x11-apps python3 pulseaudio pulseaudio-utils libpulse0 cmake ninja-build"
 manquants=""
 for p in $paquets; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants="$manquants $p"
