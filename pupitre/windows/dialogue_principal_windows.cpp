@@ -52,6 +52,17 @@ std::string avecRetourChariot(const std::string &s)
     return r;
 }
 
+// The About box has no handlers of its own: OK and Escape close it.
+INT_PTR CALLBACK procedureAPropos(HWND apropos, UINT message, WPARAM w, LPARAM)
+{
+    if (message == WM_INITDIALOG) return TRUE;
+    if (message == WM_COMMAND && (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL)) {
+        EndDialog(apropos, LOWORD(w));
+        return TRUE;
+    }
+    return FALSE;
+}
+
 } // namespace
 
 DialoguePrincipal::DialoguePrincipal(const MoteurPupitre &moteur) : moteur_(moteur) {}
@@ -279,16 +290,7 @@ void DialoguePrincipal::lignePrecedente()
 bool DialoguePrincipal::OnSysCommand(WPARAM commande)
 {
     if ((commande & 0xFFF0) != IDM_APROPOS) return false; // the standard course
-    DialogBoxParamW(instance_, MAKEINTRESOURCEW(IDD_APROPOS), fenetre_,
-                    [](HWND apropos, UINT message, WPARAM w, LPARAM) -> INT_PTR {
-                        if (message == WM_INITDIALOG) return TRUE;
-                        if (message == WM_COMMAND && (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL)) {
-                            EndDialog(apropos, LOWORD(w));
-                            return TRUE;
-                        }
-                        return FALSE;
-                    },
-                    0);
+    DialogBoxParamW(instance_, MAKEINTRESOURCEW(IDD_APROPOS), fenetre_, procedureAPropos, 0);
     return true;
 }
 

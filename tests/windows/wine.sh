@@ -16,24 +16,16 @@ set -eu
 
 win=$1
 linux=${2:-build}
-wine=/usr/lib/wine/wine64
 sortie=$win/sortie
 for f in "$sortie/Vocane3.dll" "$sortie/hote_windows.exe" "$linux/sortie/Vocane.tab" "$linux/sortie/Baryto.seg"; do
     [ -f "$f" ] || { echo "FAIL: $f missing"; exit 1; }
 done
-[ -x "$wine" ] || { echo "SKIP: $wine not found (Debian: wine64)"; exit 77; }
+[ -x /usr/lib/wine/wine64 ] || { echo "SKIP: /usr/lib/wine/wine64 not found (Debian: wine64)"; exit 77; }
 cp "$linux/sortie/Vocane.tab" "$linux/sortie/Baryto.seg" "$sortie/"
 comparer=$linux/sortie/comparer_son
 
-export WINEPREFIX="$(cd "$win" && pwd)/wine/prefixe"
-export WINEDEBUG=-all
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    echo "Creating the Wine prefix (once)"
-    mkdir -p "$WINEPREFIX"
-    "$wine" wineboot -i >/dev/null 2>&1 || true
-    # PulseAudio only: no probing of ALSA cards that do not exist.
-    "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Audio /d pulse /f >/dev/null 2>&1 || true
-fi
+. "$(dirname "$0")/prefixe_wine.sh"
+prefixe_preparer "$win"
 
 dossier=$(mktemp -d)
 . "$(dirname "$0")/../son/serveur_pulse.sh"
@@ -47,13 +39,12 @@ enregistreur=""
 nettoyer() {
     [ -n "$enregistreur" ] && kill "$enregistreur" 2>/dev/null || true
     [ $son -eq 1 ] && serveur_arreter
-    WINEPREFIX="$WINEPREFIX" /usr/lib/wine/wineserver -k 2>/dev/null || true
+    prefixe_arreter
     rm -rf "$dossier"
 }
 trap nettoyer EXIT INT TERM
 if [ $son -eq 1 ]; then
     serveur_demarrer "$dossier" || { echo "FAIL"; exit 1; }
-    export WINEPREFIX
 fi
 
 echec=0
