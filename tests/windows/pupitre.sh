@@ -2,6 +2,8 @@
 # Pupitre.exe under Wine on a private X server (Xvfb), with Wine's own
 # desktop so that the dialog has its frame: the dialog must appear, and the
 # two start-up phrases must be heard on a private PulseAudio null sink.
+# First, without showing anything, its compiled resources are checked
+# against the shared description of its dialogs (ressources_pupitre.exe).
 # With IMAGE, a screenshot of the dialog is written there (PNG).
 #
 #   tests/windows/pupitre.sh BUILD_WIN64 [LINUX_BUILD] [IMAGE]
@@ -48,6 +50,15 @@ if [ $son -eq 1 ]; then
     serveur_demarrer "$dossier" || { echo "FAIL"; exit 1; }
 fi
 
+echec=0
+if [ -f "$sortie/ressources_pupitre.exe" ]; then
+    echo "Pupitre.exe's resources against the shared description of its dialogs:"
+    code=0
+    (cd "$sortie" && "$wine" ressources_pupitre.exe Pupitre.exe) >"$dossier/ressources.txt" || code=$?
+    sed 's/^/  /' "$dossier/ressources.txt"
+    [ $code -eq 0 ] || echec=1
+fi
+
 (cd "$sortie" && exec "$wine" explorer /desktop=Vocane,640x400 Pupitre.exe) >"$dossier/wine.log" 2>&1 &
 pupitre=$!
 # The dialog shows once its start-up (the greeting and the first phrase)
@@ -75,7 +86,6 @@ if [ -n "$image" ]; then
     python3 "$ici/xwd_png.py" "$dossier/ecran.xwd" "$image" $geometrie
     echo "Screenshot: $image ($geometrie)"
 fi
-echec=0
 if [ $son -eq 1 ]; then
     sleep 1
     kill "$enregistreur" 2>/dev/null || true
