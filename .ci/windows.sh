@@ -35,7 +35,7 @@ tests/windows/exports.sh build-win32
 
 echo "== Windows: 64-bit build (x86-64), for Wine"
 configurer build-win64 cmake/mingw-x86_64.cmake
-cmake --build build-win64 -j"$jobs" --target vocane3 Pupitre hote_windows ressources_pupitre
+cmake --build build-win64 -j"$jobs" --target vocane3 Pupitre hote_windows ressources_pupitre clavier_pupitre
 
 export VOCANE_WINEPREFIX="${VOCANE_WINEPREFIX:-$HOME/.cache/vocane/wine-prefixe}"
 echo "== Windows: the DLL under Wine (LoadLibrary, GetProcAddress, DirectSound into PulseAudio)"

@@ -3,7 +3,8 @@
 # desktop so that the dialog has its frame: the dialog must appear, and the
 # two start-up phrases must be heard on a private PulseAudio null sink.
 # First, without showing anything, its compiled resources are checked
-# against the shared description of its dialogs (ressources_pupitre.exe).
+# against the shared description of its dialogs (ressources_pupitre.exe),
+# and its keyboard commands are tried on a fake engine (clavier_pupitre.exe).
 # With IMAGE, a screenshot of the dialog is written there (PNG).
 #
 #   tests/windows/pupitre.sh BUILD_WIN64 [LINUX_BUILD] [IMAGE]
@@ -56,6 +57,13 @@ if [ -f "$sortie/ressources_pupitre.exe" ]; then
     code=0
     (cd "$sortie" && "$wine" ressources_pupitre.exe Pupitre.exe) >"$dossier/ressources.txt" || code=$?
     sed 's/^/  /' "$dossier/ressources.txt"
+    [ $code -eq 0 ] || echec=1
+fi
+if [ -f "$sortie/clavier_pupitre.exe" ]; then
+    echo "Pupitre's keyboard commands (PreTranslateMessage) on a fake engine:"
+    code=0
+    (cd "$sortie" && "$wine" clavier_pupitre.exe) >"$dossier/clavier.txt" || code=$?
+    sed 's/^/  /' "$dossier/clavier.txt"
     [ $code -eq 0 ] || echec=1
 fi
 
