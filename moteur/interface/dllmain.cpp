@@ -24,15 +24,15 @@
 //   memory, handles and sound device. A WAVE file still being written keeps
 //   its provisional lengths.
 //
-// Thread notifications are switched off: the engine has nothing to do per
-// thread, and it spares every thread of the host a call into this module.
+// Thread notifications are left on: the threads runtime linked into this
+// module cleans up after each thread through them.
 #include "vocane.h"
 
 #include <windows.h>
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD raison, LPVOID reserve);
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD raison, LPVOID reserve)
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD raison, LPVOID reserve)
 {
     switch (raison) {
     case DLL_PROCESS_ATTACH: {
@@ -40,14 +40,15 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD raison, LPVOID reserve)
         if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
                                 reinterpret_cast<LPCWSTR>(&DllMain), &epingle))
             return FALSE; // could be unloaded under its own thread: refuse to load
-        DisableThreadLibraryCalls(module);
         initVocane();
         return TRUE;
     }
     case DLL_PROCESS_DETACH:
-        // Pinned: only process exit gets here, with the other threads gone.
-        // Should a loader unload it anyway (reserved null), the same holds:
-        // waiting for the speaking thread under the loader lock would hang.
+        // Pinned: only process exit gets here (reserve non-null), with the
+        // other threads gone; nothing is waited for or taken. FreeLibrary
+        // (reserve null) cannot reach here; were it to, waiting for the
+        // speaking thread under the loader lock would hang, so nothing is
+        // done then either.
         (void)reserve;
         return TRUE;
     default:

@@ -49,6 +49,7 @@ constexpr DWORD DRAPEAUX_ANNEAU = DSBCAPS_GETCURRENTPOSITION2 | DSBCAPS_GLOBALFO
 static_assert(DRAPEAUX_ANNEAU == 0x18080);
 static_assert(DSSCL_PRIORITY == 2 && DSBCAPS_PRIMARYBUFFER == 1 && DSBPLAY_LOOPING == 1);
 static_assert(static_cast<uint32_t>(DSERR_BUFFERLOST) == 0x88780096u);
+static_assert(sizeof(void *) != 4 || sizeof(DSBUFFERDESC1) == 20);
 
 } // namespace
 
