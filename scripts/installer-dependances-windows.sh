@@ -1,8 +1,8 @@
 #!/bin/sh
 # Debian packages for the Windows cross-build and its tests under Wine:
 # MinGW-w64 (posix threads) for i686 and x86-64, Wine 64-bit, Xvfb for
-# Pupitre's window, PulseAudio for DirectSound's output, ImageMagick's
-# import for the screenshot.
+# Pupitre's window, PulseAudio for DirectSound's output, xwd and Python for
+# the screenshot.
 set -eu
 paquets="g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
 wine64 xvfb xauth x11-utils x11-apps python3 pulseaudio pulseaudio-utils libpulse0 cmake ninja-build"
