@@ -6,10 +6,18 @@
 
 namespace vocane {
 
+#ifndef _WIN32
+// Linux unloads the library (and runs quitteVocane) during static
+// destruction: the block must be built at compile time and never destroyed.
 static_assert(std::is_trivially_destructible_v<Reglages>,
               "the settings block must survive static destruction at exit");
-
 constinit Reglages reglages;
+#else
+// MinGW's mutexes are made and destroyed by functions. The DLL stays loaded
+// until the process ends and runs nothing at that point, so the block is
+// built before DllMain and only destroyed once every other thread is gone.
+Reglages reglages;
+#endif
 
 namespace {
 // The store rule is decided outside the lock; only the store is inside.
