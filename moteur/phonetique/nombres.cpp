@@ -52,19 +52,22 @@ void Phonetiseur::lireNombre()
     bool S = false; // a space was accepted
     struct {
         int G, g;
-        int32_t position, longueur;
+        int32_t position, longueur, marques;
     } R{}; // state at the last accepted space
     int32_t p0 = position, l0 = longueur; // just before the character after the last digit was read
+    int32_t m0 = marquesDifferees;
 
     auto finDernierChiffre = [&] { // E1
         position = p0;
         longueur = l0;
+        marquesDifferees = m0;
     };
     auto finDernierEspace = [&] { // E2
         G = R.G;
         g = R.g;
         position = R.position;
         longueur = R.longueur;
+        marquesDifferees = R.marques;
     };
     // Where to end when the digits after the last accepted space do not
     // form a group of their own.
@@ -91,13 +94,14 @@ void Phonetiseur::lireNombre()
         chiffres[n++] = caractere;
         p0 = position;
         l0 = longueur;
+        m0 = marquesDifferees;
         ++e;
         caractereSuivant();
         if (reglages.modeCompta() == 0) continue;
 
         if (caractere == ' ') {
             if (e == 3 || (!S && e < 3)) {
-                R = {G, g, p0, l0};
+                R = {G, g, p0, l0, m0};
                 e = 0;
                 S = true;
                 caractereSuivant();

@@ -50,6 +50,8 @@ void Phonetiseur::commencer(const uint8_t *texte, uint8_t *sortieTexte, int32_t 
     limite = capacite - 1;
     position = 0;
     longueur = 0;
+    marquesDifferees = 0;
+    differerMarques_ = false;
     interrompu = false;
 }
 
@@ -65,9 +67,12 @@ uint8_t Phonetiseur::caractereSuivant()
         c = entree[position];
         caractere = c;
         if (c != 0) ++position;
-        // A word mark is never a character: it goes to the output at once.
+        // A word mark is never a character: it goes to the output at once,
+        // or, for the rule engine, once the codes of the rule that read
+        // past it are out (see appliquerRegles).
         if (c == MARQUE_1 && entree[position] == MARQUE_2) {
-            ajouter(OCTET_MARQUE);
+            if (differerMarques_) ++marquesDifferees;
+            else ajouter(OCTET_MARQUE);
             ++position;
             continue;
         }

@@ -76,6 +76,9 @@ public:
     int32_t limite = 0;              // bytes the output may hold before its NUL
     int32_t position = 0;            // index in entree of the next byte to read
     int32_t longueur = 0;            // bytes written to sortie
+    // Word marks passed but not yet written (rule engine only, see
+    // caractereSuivant); saved and restored wherever position and longueur are.
+    int32_t marquesDifferees = 0;
     uint8_t caractere = 0;           // the character read last
     uint8_t classe = 0;              // its class, as the rules see it
     int8_t codeEnAttente = 0;        // 0 none; > 0 a pending code; < 0 the end
@@ -94,12 +97,20 @@ private:
         uint8_t classe;
         int32_t position;
         int32_t longueur;
+        int32_t marques;
         int32_t regle; // byte after the matched first byte; SANS_REGLE before any match
     };
     static constexpr int32_t SANS_REGLE = -1;
 
     void commencer(const uint8_t *texte, uint8_t *sortieTexte, int32_t capacite);
     void terminer() { sortie[longueur] = 0; }
+    // Writes the word marks passed since the last search of a rule.
+    void ecrireMarques()
+    {
+        for (; marquesDifferees > 0; --marquesDifferees) ajouter(OCTET_MARQUE_MOT);
+    }
+    static constexpr uint8_t OCTET_MARQUE_MOT = 95; // code 30 + 65
+    bool differerMarques_ = false;
     void interrompre()
     {
         interrompu = true;

@@ -46,6 +46,15 @@ void Phonetiseur::appliquerRegles(const uint8_t *texte, uint8_t *s, int32_t capa
     commencer(texte, s, capacite);
     codeEnAttente = 0;
     reclassement_ = false;
+    // The mark after a word's last letter is passed when that letter is
+    // consumed, which happens before its sounds are emitted (an exact match
+    // consumes, then emits; a list entered at an 80 control emits the
+    // consumed letter's sounds in its next rule). Written at once, it would
+    // tell the generator, and the host's word index, that the word is over
+    // while its last sounds are still to come. Marks are held back and
+    // written at the next 80 control, when the piece of text that read past
+    // them has been emitted whole, and at the end.
+    differerMarques_ = true;
     if (!tableLangue.chargee()) {
         terminer();
         return;
@@ -56,17 +65,19 @@ void Phonetiseur::appliquerRegles(const uint8_t *texte, uint8_t *s, int32_t capa
     // The text is read as if a space came before it.
     regle = tableLangue.reglesPour(' ');
     if (caractereSuivant() == 0) {
+        ecrireMarques();
         terminer();
         return;
     }
     // Before the first exact match there is nowhere to resume: a follow
     // string that fails then restores this state and ends the translation.
-    retour_ = {caractere, classe, position, longueur, SANS_REGLE};
+    retour_ = {caractere, classe, position, longueur, marquesDifferees, SANS_REGLE};
 
     // Each turn: search the current list, then emit until a control byte
     // hands back to the search (or ends).
     while (chercherRegle(bavard) && emettreSuite() && codeEnAttente >= 0) {
     }
+    ecrireMarques();
     terminer();
 }
 
@@ -77,7 +88,7 @@ bool Phonetiseur::chercherRegle(int16_t bavard)
         uint8_t x;
         if (!lireDonnee(regle++, x)) return false;
         if (x == caractere) {
-            retour_ = {caractere, classe, position, longueur, regle};
+            retour_ = {caractere, classe, position, longueur, marquesDifferees, regle};
             tracer(EvenementTrace::regleExacte, debut);
             caractereSuivant();
             return true;
@@ -118,6 +129,7 @@ bool Phonetiseur::emettreSuite()
         case CONTROLE_LISTE:
             return true;
         case CONTROLE_FIN:
+            ecrireMarques();
             return finirMorceau();
         case CONTROLE_SUITE: {
             bool reussie = false;
@@ -171,12 +183,14 @@ void Phonetiseur::regarderClasseCinq()
     // that belong together.
     const int32_t positionAvant = position;
     const int32_t longueurAvant = longueur;
+    const int32_t marquesAvant = marquesDifferees;
     do {
         caractereSuivant();
     } while (classe == CLASSE_LOOKAHEAD);
     reclassement_ = classe != 3 && classe != 4;
     position = positionAvant;
     longueur = longueurAvant;
+    marquesDifferees = marquesAvant;
 }
 
 bool Phonetiseur::suivreChaine(bool &reussie)
@@ -210,6 +224,7 @@ void Phonetiseur::revenir()
     classe = retour_.classe;
     position = retour_.position;
     longueur = retour_.longueur;
+    marquesDifferees = retour_.marques;
     if (retour_.regle == SANS_REGLE) {
         interrompre();
         return;

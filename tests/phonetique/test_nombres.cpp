@@ -99,14 +99,16 @@ TEST(Nombres, WordMarksBetweenDigits)
         int compta;
         std::string attendu;
     } marques[] = {
-        // Passed inside an accepted number: before the number's words.
-        {"12" + MARQUE + " 345", 1, "| C[12] P[0] C[3] Hn D[4] C[5] (19) >Nombre"},
+        // Passed inside an accepted number: held back while the number is
+        // said, written at the next 80 control, after the list that follows
+        // the number has emitted.
+        {"12" + MARQUE + " 345", 1, "C[12] P[0] C[3] Hn D[4] C[5] (19) >Nombre |"},
         // Passed while reading what ends the number: taken out, then
-        // written again when the rules read it.
-        {"12" + MARQUE + " A", 1, "C[12] | >Nombre a"},
-        {"12" + MARQUE + " 3", 0, "C[12] | >Nombre C[3] >Nombre"},
+        // passed again when the rules read it.
+        {"12" + MARQUE + " A", 1, "C[12] >Nombre | a"},
+        {"12" + MARQUE + " 3", 0, "C[12] >Nombre | C[3] >Nombre"},
         // Between two digits a mark does not break the number.
-        {"1" + MARQUE + "2", 0, "| C[12] >Nombre"},
+        {"1" + MARQUE + "2", 0, "C[12] >Nombre |"},
     };
     for (const auto &c : marques) {
         Modes m(0, c.compta);

@@ -12,9 +12,10 @@ TEST(Regles, EmptyTextAndMarksOnly)
     TableEssai().charger();
     EXPECT_EQ(traduire(""), "");
     EXPECT_EQ(traduire(MARQUE + MARQUE), "| |");
-    // A letter's list emits its code while the next character is current;
-    // the mark after B is passed when B is consumed, before b is emitted.
-    EXPECT_EQ(traduire("AB" + MARQUE + " C"), "a | b c");
+    // A letter's list emits its code while the next character is current:
+    // the mark after B is passed when B is consumed, before b is emitted,
+    // and written at the next 80 control, once b is out.
+    EXPECT_EQ(traduire("AB" + MARQUE + " C"), "a b | c");
 }
 
 TEST(Regles, ExactMatchConsumesAndClassMatchDoesNot)
@@ -84,7 +85,7 @@ TEST(Regles, FailingFollowStringBacktracksToTheLastExactMatch)
     EXPECT_EQ(traduire("ABC"), "(23) (22)");
     // Failure after B and a word mark: the 23 and the mark's byte are taken
     // back, A is current again, and the rule after the matched one answers.
-    EXPECT_EQ(traduire("AB" + MARQUE + "X"), "(21) a | b x");
+    EXPECT_EQ(traduire("AB" + MARQUE + "X"), "(21) a b | x");
     // The end of the text fails the string as well.
     EXPECT_EQ(traduire("AB"), "(21) a b");
 }
@@ -166,8 +167,8 @@ TEST(Regles, ClassFiveLookahead)
     // Followed by class 3: every character keeps class 5.
     EXPECT_EQ(traduire("EIOT"), "(32) (32) (31) t");
     // Word marks passed by the lookahead are taken back out, then written
-    // once when the rules read them.
-    EXPECT_EQ(traduire("EI" + MARQUE + "OX"), "(33) | (33) (34) x");
+    // once when the rules read them, after the sounds of the word they end.
+    EXPECT_EQ(traduire("EI" + MARQUE + "OX"), "(33) (33) | (34) x");
 }
 
 TEST(Regles, MatchedFollowStringEndsTheReclassing)
