@@ -88,15 +88,24 @@ hote() {
     return $code
 }
 
+# Wine's DirectSound over PulseAudio on a shared machine now and then drops
+# a stretch of audio (a correlation of 0.79 once in a dozen runs, 0.98 to
+# 0.995 otherwise): a recording that does not match is tried once more, and
+# both results are shown.
 echo "Speaking with sound and WAVE output:"
-if hote entier; then
-    if [ $son -eq 1 ]; then
-        "$comparer" "$sortie/entier.wav" "$dossier/entier.raw" >"$dossier/entier.cmp" || echec=1
-        sed "s/^/  entier: /" "$dossier/entier.cmp"
+for essai in 1 2; do
+    ecoute=0
+    if hote entier; then
+        if [ $son -eq 1 ]; then
+            "$comparer" "$sortie/entier.wav" "$dossier/entier.raw" >"$dossier/entier.cmp" || ecoute=1
+            sed "s/^/  entier: /" "$dossier/entier.cmp"
+        fi
+    else
+        echo "  entier: FAIL"; echec=1; break
     fi
-else
-    echo "  entier: FAIL"; echec=1
-fi
+    [ $ecoute -eq 0 ] && break
+    if [ $essai -eq 2 ]; then echec=1; else echo "  entier: the recording does not match; once more"; fi
+done
 
 echo "vocStop after 1.5 s:"
 hote arret --arret 1500 || { echo "  arret: FAIL"; echec=1; }

@@ -1,0 +1,12 @@
+# What both MinGW-w64 toolchain files share; they set _processeur first.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR ${_processeur})
+set(_prefixe ${_processeur}-w64-mingw32)
+set(CMAKE_C_COMPILER ${_prefixe}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${_prefixe}-g++-posix)
+set(CMAKE_RC_COMPILER ${_prefixe}-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/${_prefixe})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
