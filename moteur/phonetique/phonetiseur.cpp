@@ -6,13 +6,12 @@
 #include "table_langue.h"
 #include "tampons.h"
 
+#include "interface/marques_mots.h"
+
 namespace vocane {
 
 namespace {
 
-constexpr uint8_t MARQUE_1 = 0xF8;
-constexpr uint8_t MARQUE_2 = 0xED;
-constexpr uint8_t OCTET_MARQUE = 95; // code 30, the word mark, plus 65
 constexpr uint8_t CODE_IGNORE = 254; // codePhonetique: no phoneme
 
 // Bytes of the decimal form of n (n >= 1).
@@ -72,7 +71,7 @@ uint8_t Phonetiseur::caractereSuivant()
         // past it are out (see appliquerRegles).
         if (c == MARQUE_1 && entree[position] == MARQUE_2) {
             if (differerMarques_) ++marquesDifferees;
-            else ajouter(OCTET_MARQUE);
+            else ajouter(OCTET_MARQUE_MOT);
             ++position;
             continue;
         }

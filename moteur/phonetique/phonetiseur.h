@@ -109,7 +109,7 @@ private:
     {
         for (; marquesDifferees > 0; --marquesDifferees) ajouter(OCTET_MARQUE_MOT);
     }
-    static constexpr uint8_t OCTET_MARQUE_MOT = 95; // code 30 + 65
+    static constexpr uint8_t OCTET_MARQUE_MOT = 95; // the word mark, code 30, plus 65
     bool differerMarques_ = false;
     void interrompre()
     {

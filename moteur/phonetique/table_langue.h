@@ -7,8 +7,8 @@
 // header included), as the file itself stores them. The file is untrusted:
 // every read of the body goes through octet()/mot(), which answer 0 for a
 // position outside the loaded body, so no lookup can read outside it.
-// Lookups that the specification describes as "an address" answer a file
-// offset here; callers walk it with octet() and dansCorps().
+// Lookups that lead to number words, rule lists or segment lists answer a
+// file offset, not a pointer; callers walk it with octet() and dansCorps().
 #ifndef VOCANE_TABLE_LANGUE_H
 #define VOCANE_TABLE_LANGUE_H
 
