@@ -4,6 +4,8 @@
 #include "generation/generateur.h"
 #include "marques_mots.h"
 #include "phonetique/phonetiseur.h"
+#include "phonetique/pretraitement.h"
+#include "phonetique/table_langue.h"
 #include "phonetique/tampons.h"
 #include "reglages.h"
 #include "son/sortie_son.h"
@@ -167,7 +169,14 @@ void traduire(const uint8_t *texteMarque, ObservateurTrace observateur, void *co
     if (reglages.modePhonetique() != 0) {
         phonetiseur.lirePhonetique(texteMarque, tamponPhonemes);
     } else {
-        phonetiseur.normaliser(texteMarque, tamponTexte);
+        // A table with an annex has its text rewritten first (numbers with
+        // endings, units, acronyms...; the end of the text made a word end).
+        const uint8_t *texte = texteMarque;
+        if (tableLangue.annexe.presente()) {
+            pretraiter(tableLangue.annexe, texteMarque, tamponPretraitement, TAILLE_TAMPON_PRETRAITEMENT);
+            texte = tamponPretraitement;
+        }
+        phonetiseur.normaliser(texte, tamponTexte);
         phonetiseur.appliquerRegles(tamponTexte, tamponPhonemes);
     }
 }

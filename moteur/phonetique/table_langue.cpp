@@ -48,17 +48,31 @@ void TableLangue::chargerTable(const char *nom)
         return;
     }
     const std::size_t lus = std::fread(buffer, 1, static_cast<std::size_t>(taille), f);
-    std::fclose(f);
     if (lus != static_cast<std::size_t>(taille)) {
+        std::fclose(f);
         std::free(buffer);
         return;
     }
     corps_ = buffer;
     tailleCorps = taille;
+    chargerAnnexe(f);
+    std::fclose(f);
+}
+
+void TableLangue::chargerAnnexe(std::FILE *f)
+{
+    // Read one byte more than an annex may hold, to tell a too long one.
+    const std::size_t capacite = annexe::TAILLE_MAX_ANNEXE + 1;
+    uint8_t *suite = static_cast<uint8_t *>(std::malloc(capacite));
+    if (suite == nullptr) return;
+    const std::size_t n = std::fread(suite, 1, capacite, f);
+    annexe.charger(suite, n); // an unsound annex is ignored whole
+    std::free(suite);
 }
 
 void TableLangue::liberer()
 {
+    annexe.liberer();
     std::free(corps_);
     corps_ = nullptr;
     tailleCorps = 0;

@@ -12,7 +12,10 @@
 #ifndef VOCANE_TABLE_LANGUE_H
 #define VOCANE_TABLE_LANGUE_H
 
+#include "annexe_langue.h"
+
 #include <cstdint>
+#include <cstdio>
 
 namespace vocane {
 
@@ -98,7 +101,11 @@ public:
     int16_t tailleCorps = 0;
     uint8_t caractereRepetition = 0;
 
+    // What follows the body, when the table carries an annex (none: empty).
+    AnnexeLangue annexe;
+
 private:
+    void chargerAnnexe(std::FILE *f);
     uint8_t *corps_ = nullptr; // the body; file offset x is corps_[x - 61]
 };
 

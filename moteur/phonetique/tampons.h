@@ -10,6 +10,10 @@
 //                   most one per two text bytes, and one more at the end:
 //                   2 × 10000 + 2 = 20002 bytes, then the NUL. (Host-placed
 //                   marks are part of the 10000 bytes.)
+//   rewritten text  the normalisation stage (when the table asks for it)
+//                   writes into a buffer of the marked text's size and
+//                   keeps words as they stand once it is full: 20002 bytes
+//                   at most, so every bound below holds with or without it.
 //   normalised text a plain byte gives one byte and a word mark two; a run
 //                   of n ≥ 3 identical bytes gives the digits of n, the
 //                   repetition mark, the letter and a space, which is n + 1
@@ -40,12 +44,14 @@ inline constexpr int32_t TEXTE_NORMALISE_MAX = TEXTE_MARQUE_MAX + TEXTE_MARQUE_M
 inline constexpr int32_t OCTETS_PAR_CARACTERE_MAX = 16;
 inline constexpr int32_t PHONEMES_MAX = OCTETS_PAR_CARACTERE_MAX * TEXTE_NORMALISE_MAX;  // 426704
 
+inline constexpr int32_t TAILLE_TAMPON_PRETRAITEMENT = TEXTE_MARQUE_MAX + 1;  // 20003
 inline constexpr int32_t TAILLE_TAMPON_TEXTE = TEXTE_NORMALISE_MAX + 1;   // 26670
 inline constexpr int32_t TAILLE_TAMPON_PHONEMES = PHONEMES_MAX + 1;       // 426705
 
 static_assert(TAILLE_TAMPON_TEXTE == 26670 && TAILLE_TAMPON_PHONEMES == 426705);
 static_assert(TAILLE_TAMPON_PHONEMES > TEXTE_MARQUE_MAX, "phonetic input fits as well");
 
+extern uint8_t tamponPretraitement[TAILLE_TAMPON_PRETRAITEMENT];
 extern uint8_t tamponTexte[TAILLE_TAMPON_TEXTE];
 extern uint8_t tamponPhonemes[TAILLE_TAMPON_PHONEMES];
 

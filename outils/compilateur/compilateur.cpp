@@ -1,5 +1,6 @@
 #include "compilateur.hpp"
 
+#include "annexe.hpp"
 #include "image.hpp"
 #include "verification.hpp"
 
@@ -8,6 +9,8 @@ namespace vocane::tab {
 TableAssemblee compiler(const Source& source, const TablesGenerateur& generateur) {
     auto t = assembler(source, generateur);
     verifier(ImageTable(t.octets), t.symboles);
+    const auto annexe = assemblerAnnexe(source);
+    t.octets.insert(t.octets.end(), annexe.begin(), annexe.end());
     return t;
 }
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "annexe.hpp"
 #include "cp1252.hpp"
 
 namespace vocane::tab {
@@ -20,7 +21,7 @@ struct Jeton {
 bool estMotCle(const std::string& m) {
     static const std::set<std::string> motsCles = {
         "inclure", "repetition", "classe", "classe-autres", "plier", "lettre", "signe", "mot",
-        "apres-nombre", "table", "liste", "groupe", "queue", "terminaison", "exception", "compte-avant-suite"};
+        "apres-nombre", "table", "liste", "groupe", "queue", "terminaison", "exception", "compte-avant-suite", "annexe"};
     return motsCles.count(m) != 0;
 }
 
@@ -476,6 +477,10 @@ private:
             if (!inclusionPermise) throw ErreurSource(ou, "'inclure' is not available here");
             const auto dossier = std::filesystem::path(ou.fichier).parent_path();
             lireFichier((dossier / j[1].texte).string(), &ou);
+        } else if (d == "annexe") {
+            std::vector<std::string> mots;
+            for (size_t k = 1; k < j.size(); ++k) mots.push_back(j[k].texte);
+            lireAnnexe(mots, ou, src_);
         } else if (d == "repetition") {
             if (j.size() != 2) throw ErreurSource(ou, "'repetition' takes one character");
             const auto c = caractereRequis(j[1], ou, "repetition character");

@@ -58,6 +58,13 @@ struct MotNombre {
     uint8_t attente = 0;
 };
 
+// An entry of the table's annex (the normalisation stage's word lists).
+struct EntreeAnnexe {
+    uint8_t section = 0;  // annexe::Section
+    std::string cle, valeur;  // Windows-1252
+    Emplacement ou;
+};
+
 struct Source {
     std::optional<uint8_t> repetition;
     Emplacement ouRepetition;
@@ -81,6 +88,10 @@ struct Source {
     std::vector<Liste> listes;
     std::vector<Queue> queues;
     std::vector<TableSuivante> tables;
+    // The annex: its options and word lists; none when nothing asks for it.
+    uint16_t optionsAnnexe = 0;
+    std::vector<EntreeAnnexe> annexe;
+
     Emplacement fin;  // last line read, for errors about what is missing
 };
 

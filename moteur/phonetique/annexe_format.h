@@ -1,0 +1,61 @@
+// The annex of Vocane.tab: optional data placed after the body, which the
+// rule engine never reads. The header's tailleCorps says where the body
+// ends; a table without an annex ends there and is read exactly as before.
+//
+// Layout, from the first byte after the body:
+//
+//   8 bytes    MAGIE_ANNEXE ("VOCANEX" and the format version 1)
+//   sections, to the end of the file, each:
+//     1 byte   the kind of the section (Section)
+//     2 bytes  n, the length of what follows, little-endian, unsigned
+//     n bytes  the content
+//
+// Contents:
+//   OPTIONS      2 bytes, little-endian: a set of Option bits
+//   every other  pairs of NUL-terminated Windows-1252 strings, key then
+//                value, laid end to end (the value may be empty)
+//
+// A kind the engine does not know is skipped. The whole annex is at most
+// TAILLE_MAX_ANNEXE bytes; an annex that breaks any of these rules is
+// ignored as a whole (the table is then read as one without an annex).
+// This header is the one definition of the format: the compiler writes it
+// from it and the engine reads it from it.
+#ifndef VOCANE_ANNEXE_FORMAT_H
+#define VOCANE_ANNEXE_FORMAT_H
+
+#include <cstdint>
+
+namespace vocane::annexe {
+
+inline constexpr char MAGIE_ANNEXE[8] = {'V', 'O', 'C', 'A', 'N', 'E', 'X', 1};
+inline constexpr int TAILLE_MAGIE = 8;
+inline constexpr int TAILLE_ENTETE_SECTION = 3;
+inline constexpr uint32_t TAILLE_MAX_ANNEXE = 65536;
+
+enum Section : uint8_t {
+    OPTIONS = 1,
+    ABREVIATIONS = 2,   // "etc." -> "et cetera": said in place of the word
+    TITRES = 3,         // "M." -> "monsieur": before a name, the full stop is not a sentence end
+    UNITES = 4,         // "km" -> "kilomètre|kilomètres": after a number (singular|plural)
+    LETTRES = 5,        // "B" -> "bé": names of the letters, to spell a word
+    SIGLES_LUS = 6,     // "OTAN" -> "": a word of capitals read as a word, not spelled
+    AVANT_ROMAIN = 7,   // "chapitre", "Louis" -> "": a roman numeral after it is a number
+    MOIS = 8,           // "12" -> "décembre"
+    NOMBRES = 9,        // "17" is never a key; "0".."16", "20".."60", "80", "100", "1000", ... -> words
+    ORDINAUX = 10,      // "1" -> "premier", "cinq" -> "cinquième": forms the general rule misses
+    MONNAIES = 11,      // "€" -> "euro|euros": like UNITES, and "12,50 €" is "12 euros 50"
+};
+
+enum Option : uint16_t {
+    // The end of the text is a word end like a space: the text is closed
+    // with a space before the rules read it.
+    FIN_TEXTE_ESPACE = 1 << 0,
+    // The text goes through the normalisation stage (numbers with
+    // suffixes, roman numerals, units, times, dates, acronyms...) driven by
+    // the sections above.
+    NORMALISATION = 1 << 1,
+};
+
+} // namespace vocane::annexe
+
+#endif

@@ -1,0 +1,132 @@
+#include "annexe_langue.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <type_traits>
+
+namespace vocane {
+
+static_assert(std::is_trivially_destructible_v<AnnexeLangue>);
+
+namespace {
+
+using namespace annexe;
+
+uint16_t lireMot(const uint8_t *p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+
+// Calls f(kind, content, length) for every section of a checked annex.
+template <typename F>
+void parcourir(const uint8_t *o, std::size_t n, F f)
+{
+    std::size_t i = 0;
+    while (i + TAILLE_ENTETE_SECTION <= n) {
+        const uint8_t genre = o[i];
+        const std::size_t longueur = lireMot(o + i + 1);
+        i += TAILLE_ENTETE_SECTION;
+        if (longueur > n - i) return;
+        if (!f(genre, o + i, longueur)) return;
+        i += longueur;
+    }
+}
+
+// A list section: pairs of NUL-terminated strings exactly filling it.
+bool paires(const uint8_t *o, std::size_t n)
+{
+    std::size_t chaines = 0;
+    std::size_t i = 0;
+    while (i < n) {
+        const void *nul = std::memchr(o + i, 0, n - i);
+        if (nul == nullptr) return false;
+        i = static_cast<std::size_t>(static_cast<const uint8_t *>(nul) - o) + 1;
+        ++chaines;
+    }
+    return chaines % 2 == 0;
+}
+
+} // namespace
+
+bool AnnexeLangue::charger(const uint8_t *octets, std::size_t n)
+{
+    liberer();
+    if (n == 0) return true;
+    if (n < static_cast<std::size_t>(TAILLE_MAGIE) || n > TAILLE_MAX_ANNEXE ||
+        std::memcmp(octets, MAGIE_ANNEXE, TAILLE_MAGIE) != 0)
+        return false;
+    const uint8_t *sections = octets + TAILLE_MAGIE;
+    const std::size_t taille = n - TAILLE_MAGIE;
+
+    // Check the whole annex before keeping any of it.
+    std::size_t i = 0;
+    uint16_t options = 0;
+    while (i < taille) {
+        if (taille - i < static_cast<std::size_t>(TAILLE_ENTETE_SECTION)) return false;
+        const uint8_t genre = sections[i];
+        const std::size_t longueur = lireMot(sections + i + 1);
+        i += TAILLE_ENTETE_SECTION;
+        if (longueur > taille - i) return false;
+        if (genre == OPTIONS) {
+            if (longueur != 2) return false;
+            options = lireMot(sections + i);
+        } else if (!paires(sections + i, longueur)) {
+            return false;
+        }
+        i += longueur;
+    }
+
+    // One spare byte so that an annex of the magic alone still has a buffer.
+    octets_ = static_cast<uint8_t *>(std::malloc(taille + 1));
+    if (octets_ == nullptr) return false;
+    if (taille > 0) std::memcpy(octets_, sections, taille);
+    taille_ = taille;
+    options_ = options;
+    return true;
+}
+
+void AnnexeLangue::liberer()
+{
+    std::free(octets_);
+    octets_ = nullptr;
+    taille_ = 0;
+    options_ = 0;
+}
+
+template <typename Egal>
+const char *AnnexeLangue::chercherAvec(Section section, const char *cle, std::size_t n, Egal egal) const
+{
+    const char *trouve = nullptr;
+    parcourir(octets_, taille_, [&](uint8_t genre, const uint8_t *o, std::size_t longueur) {
+        if (genre != section) return true;
+        std::size_t i = 0;
+        while (i < longueur) {
+            const char *c = reinterpret_cast<const char *>(o + i);
+            const std::size_t lc = std::strlen(c); // terminated inside: checked at load
+            const char *v = c + lc + 1;
+            if (lc == n && egal(c, cle, n)) {
+                trouve = v;
+                return false;
+            }
+            i += lc + 1 + std::strlen(v) + 1;
+        }
+        return true;
+    });
+    return trouve;
+}
+
+const char *AnnexeLangue::chercher(Section section, const char *cle, std::size_t n) const
+{
+    return chercherAvec(section, cle, n,
+                        [](const char *a, const char *b, std::size_t k) { return std::memcmp(a, b, k) == 0; });
+}
+
+const char *AnnexeLangue::chercherSansCasse(Section section, const char *cle, std::size_t n) const
+{
+    return chercherAvec(section, cle, n, [](const char *a, const char *b, std::size_t k) {
+        for (std::size_t i = 0; i < k; ++i) {
+            auto bas = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
+            if (bas(static_cast<unsigned char>(a[i])) != bas(static_cast<unsigned char>(b[i]))) return false;
+        }
+        return true;
+    });
+}
+
+} // namespace vocane

@@ -1,0 +1,44 @@
+// The annex of the language table, once loaded: options and word lists for
+// the normalisation stage. The file is untrusted: the annex is checked
+// whole when it is loaded (every section inside it, every string
+// terminated) and refused whole when it is not sound; lookups then only
+// walk what was checked.
+#ifndef VOCANE_ANNEXE_LANGUE_H
+#define VOCANE_ANNEXE_LANGUE_H
+
+#include "annexe_format.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vocane {
+
+class AnnexeLangue {
+public:
+    // Takes the bytes that follow the body (n of them). Returns false, and
+    // holds nothing, when they are not a sound annex; true for none at all
+    // (n == 0) as well, with presente() false.
+    bool charger(const uint8_t *octets, std::size_t n);
+    void liberer();
+
+    bool presente() const { return octets_ != nullptr; }
+    bool option(annexe::Option o) const { return (options_ & o) != 0; }
+
+    // The value of key (n bytes, compared exactly) in the sections of the
+    // given kind, or null.
+    const char *chercher(annexe::Section section, const char *cle, std::size_t n) const;
+    // The same, with the key's ASCII letters compared without case.
+    const char *chercherSansCasse(annexe::Section section, const char *cle, std::size_t n) const;
+
+private:
+    template <typename Egal>
+    const char *chercherAvec(annexe::Section section, const char *cle, std::size_t n, Egal egal) const;
+
+    uint8_t *octets_ = nullptr; // the sections, checked
+    std::size_t taille_ = 0;
+    uint16_t options_ = 0;
+};
+
+} // namespace vocane
+
+#endif

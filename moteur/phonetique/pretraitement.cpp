@@ -1,0 +1,574 @@
+#include "pretraitement.h"
+
+#include "ecriture_nombres.h"
+
+#include "interface/marques_mots.h"
+
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vocane {
+
+namespace {
+
+using namespace annexe;
+using Vue = std::string_view;
+
+bool separateur(uint8_t c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+bool chiffre(uint8_t c) { return c >= '0' && c <= '9'; }
+bool majuscule(uint8_t c) { return c >= 'A' && c <= 'Z'; }
+// Small letters of Windows-1252: a..z, and the accented ones from 0xDF up.
+bool minuscule(uint8_t c) { return (c >= 'a' && c <= 'z') || (c >= 0xDF && c != 0xF7); }
+bool marque(const uint8_t *t, int32_t i) { return t[i] == MARQUE_1 && t[i + 1] == MARQUE_2; }
+
+// Punctuation that may open or close a word without belonging to it. The
+// apostrophe is not among them: in French it joins an elided word.
+bool ouvrante(uint8_t c) { return std::strchr("([{\"", c) != nullptr || c == 0xAB || c == 0x93 || c == 0x91; }
+bool fermante(uint8_t c)
+{
+    return (c != 0 && std::strchr(".,;:!?)]}\"", c) != nullptr) || c == 0xBB || c == 0x94 || c == 0x85;
+}
+bool finPhrase(Vue ponctuation)
+{
+    return ponctuation.find_first_of(".!?\x85") != Vue::npos;
+}
+
+bool tousChiffres(Vue v)
+{
+    if (v.empty()) return false;
+    for (uint8_t c : v)
+        if (!chiffre(c)) return false;
+    return true;
+}
+bool toutesMajuscules(Vue v)
+{
+    if (v.empty()) return false;
+    for (uint8_t c : v)
+        if (!majuscule(c)) return false;
+    return true;
+}
+// Value of at most 12 digits.
+uint64_t valeur(Vue chiffres)
+{
+    uint64_t n = 0;
+    for (uint8_t c : chiffres) n = n * 10 + static_cast<uint64_t>(c - '0');
+    return n;
+}
+// A number as written in running text: digits, then a decimal part.
+bool estNombre(Vue v)
+{
+    const std::size_t s = v.find_first_of(",.");
+    if (s == Vue::npos) return tousChiffres(v) && v.size() <= 12;
+    return tousChiffres(v.substr(0, s)) && s <= 12 && tousChiffres(v.substr(s + 1));
+}
+
+// A word of the text cut into its parts: opening punctuation, an elided
+// article or pronoun ("l'", "qu'"), the core, closing punctuation.
+struct Mot {
+    Vue avant, elision, coeur, apres;
+};
+
+Mot decouper(Vue w)
+{
+    std::size_t i = 0, j = w.size();
+    while (i < j && ouvrante(static_cast<uint8_t>(w[i]))) ++i;
+    while (j > i && fermante(static_cast<uint8_t>(w[j - 1]))) --j;
+    Mot m{w.substr(0, i), {}, w.substr(i, j - i), w.substr(j)};
+    const std::size_t a = m.coeur.find_first_of("'\x92");
+    if (a != Vue::npos && a + 1 < m.coeur.size() && a <= 6) {
+        m.elision = m.coeur.substr(0, a + 1);
+        m.coeur = m.coeur.substr(a + 1);
+    }
+    return m;
+}
+
+// Value of a roman numeral written the usual way (I..MMMCMXCIX), 0 if not.
+uint64_t romain(Vue v)
+{
+    if (v.empty() || v.size() > 15) return 0;
+    auto chiffreRomain = [](char c) -> int {
+        switch (c) {
+        case 'I': return 1; case 'V': return 5; case 'X': return 10; case 'L': return 50;
+        case 'C': return 100; case 'D': return 500; case 'M': return 1000;
+        default: return 0;
+        }
+    };
+    int total = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const int a = chiffreRomain(v[i]);
+        if (a == 0) return 0;
+        const int b = i + 1 < v.size() ? chiffreRomain(v[i + 1]) : 0;
+        total += b > a ? -a : a;
+    }
+    if (total <= 0 || total > 3999) return 0;
+    // Only the canonical spelling counts: IIII, VX or IM are not numbers.
+    static constexpr struct { int valeur; const char *texte; } pas[] = {
+        {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
+        {40, "XL"}, {10, "X"}, {9, "IX"}, {5, "V"}, {4, "IV"}, {1, "I"}};
+    std::string canon;
+    int r = total;
+    for (const auto &p : pas)
+        while (r >= p.valeur) {
+            canon += p.texte;
+            r -= p.valeur;
+        }
+    return canon == v ? static_cast<uint64_t>(total) : 0;
+}
+
+// The endings of ordinals after digits or roman numerals.
+struct Suffixe {
+    const char *texte;
+    bool feminin, pluriel;
+};
+constexpr Suffixe SUFFIXES[] = {
+    {"er", false, false}, {"re", true, false}, {"\xE8re", true, false}, {"ers", false, true},
+    {"res", true, true}, {"\xE8res", true, true}, {"e", false, false}, {"es", false, true},
+    {"\xE8me", false, false}, {"\xE8mes", false, true}, {"eme", false, false}, {"emes", false, true},
+    {"\xE8", false, false}, {"nd", false, false}, {"nde", true, false}, {"nds", false, true},
+    {"ndes", true, true}};
+
+const Suffixe *suffixe(Vue v)
+{
+    for (const auto &s : SUFFIXES)
+        if (v == s.texte) return &s;
+    return nullptr;
+}
+
+class Etape {
+public:
+    Etape(const AnnexeLangue &a) : annexe_(a) {}
+
+    // The rewritten core of the word at k, or false to keep it.
+    bool reecrire(std::size_t k, std::string &r);
+
+    std::vector<Mot> mots;
+    std::vector<bool> effaces; // cores taken by the word before ("12,50 €")
+
+private:
+    const char *chercher(Section s, Vue cle) const { return annexe_.chercher(s, cle.data(), cle.size()); }
+    bool ordinal(uint64_t n, const Suffixe &s, std::string &r) const;
+    bool uniteApres(Vue nombre, Vue unite, std::string &r) const;
+    bool epeler(Vue v, std::string &r) const;
+    bool heure(Vue v, std::string &r) const;
+    bool date(Vue v, std::string &r) const;
+    bool code(Vue v, std::string &r) const;
+    bool sigle(std::size_t k, std::string &r) const;
+    bool lettreSeule(std::size_t k, std::string &r) const;
+    bool romainEnContexte(std::size_t k, std::string &r) const;
+
+    Vue precedent(std::size_t k) const { return k > 0 ? mots[k - 1].coeur : Vue{}; }
+    Vue suivant(std::size_t k) const { return k + 1 < mots.size() ? mots[k + 1].coeur : Vue{}; }
+
+    const AnnexeLangue &annexe_;
+};
+
+bool Etape::ordinal(uint64_t n, const Suffixe &s, std::string &r) const
+{
+    const Vue t = s.texte;
+    if (t.substr(0, 2) == "nd") { // second, seconde: only after 2
+        if (n != 2) return false;
+        const char *m = chercher(ORDINAUX, s.feminin ? "2nde" : "2nd");
+        if (m == nullptr) return false;
+        r += m;
+        if (s.pluriel) r += 's';
+        return true;
+    }
+    if (n != 1 && (t == "er" || t == "re" || t == "\xE8re" || t == "ers" || t == "res" || t == "\xE8res"))
+        return false; // 3er is not an ordinal
+    return ecrireOrdinal(annexe_, n, s.feminin, s.pluriel, r);
+}
+
+// "km" after "10": the unit's plural form, its singular below 2.
+bool Etape::uniteApres(Vue nombre, Vue unite, std::string &r) const
+{
+    const char *u = chercher(UNITES, unite);
+    if (u == nullptr) u = chercher(MONNAIES, unite);
+    if (u == nullptr) return false;
+    const Vue formes = u;
+    const std::size_t barre = formes.find('|');
+    const std::size_t entier = nombre.find_first_of(",.");
+    const uint64_t n = valeur(nombre.substr(0, entier == Vue::npos ? nombre.size() : entier));
+    if (barre == Vue::npos) r += formes;
+    else if (n < 2) r += formes.substr(0, barre);
+    else r += formes.substr(barre + 1);
+    return true;
+}
+
+// Letter by letter with the names of the letters; digits stay as they are.
+bool Etape::epeler(Vue v, std::string &r) const
+{
+    std::string e;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const char c = v[i];
+        if (chiffre(static_cast<uint8_t>(c))) {
+            std::size_t j = i;
+            while (j < v.size() && chiffre(static_cast<uint8_t>(v[j]))) ++j;
+            if (!e.empty()) e += ' ';
+            e += v.substr(i, j - i);
+            i = j - 1;
+            continue;
+        }
+        const char cle[1] = {static_cast<char>(majuscule(static_cast<uint8_t>(c)) ? c : c - 32)};
+        const char *nom = chercher(LETTRES, Vue(cle, 1));
+        if (nom == nullptr) return false;
+        if (!e.empty()) e += ' ';
+        e += nom;
+    }
+    r += e;
+    return true;
+}
+
+// 14h30, 8h, 8H: hours (feminine) and minutes.
+bool Etape::heure(Vue v, std::string &r) const
+{
+    const std::size_t h = v.find_first_of("hH");
+    if (h == Vue::npos || h == 0 || h > 2 || !tousChiffres(v.substr(0, h))) return false;
+    const Vue minutes = v.substr(h + 1);
+    if (!minutes.empty() && (minutes.size() != 2 || !tousChiffres(minutes))) return false;
+    const uint64_t heures = valeur(v.substr(0, h));
+    if (heures > 24 || (!minutes.empty() && valeur(minutes) > 59)) return false;
+    std::string e;
+    if (!ecrireCardinal(annexe_, heures, true, e)) return false;
+    e += ' ';
+    if (!uniteApres(v.substr(0, h), "h", e)) return false;
+    if (!minutes.empty() && valeur(minutes) > 0) {
+        e += ' ';
+        if (!ecrireCardinal(annexe_, valeur(minutes), true, e)) return false;
+    }
+    r += e;
+    return true;
+}
+
+// 15/12/2026: day, month in words, year; the first of the month is "premier".
+bool Etape::date(Vue v, std::string &r) const
+{
+    const std::size_t a = v.find('/');
+    const std::size_t b = a == Vue::npos ? Vue::npos : v.find('/', a + 1);
+    if (b == Vue::npos) return false;
+    const Vue j = v.substr(0, a), m = v.substr(a + 1, b - a - 1), an = v.substr(b + 1);
+    if (j.empty() || j.size() > 2 || m.empty() || m.size() > 2 || !tousChiffres(j) || !tousChiffres(m) ||
+        !(an.size() == 2 || an.size() == 4) || !tousChiffres(an))
+        return false;
+    const uint64_t jour = valeur(j);
+    if (jour < 1 || jour > 31) return false;
+    const std::string mois = std::to_string(valeur(m));
+    const char *nom = chercher(MOIS, mois);
+    if (nom == nullptr) return false;
+    std::string e;
+    if (jour == 1) {
+        if (!ecrireOrdinal(annexe_, 1, false, false, e)) return false;
+    } else {
+        e += std::to_string(jour);
+    }
+    e += ' ';
+    e += nom;
+    e += ' ';
+    e += an;
+    r += e;
+    return true;
+}
+
+// Codes joined by hyphens, one of them with digits: 2-1, A-320, 0-800.
+bool Etape::code(Vue v, std::string &r) const
+{
+    if (v.find('-') == Vue::npos || v.find_first_of("0123456789") == Vue::npos) return false;
+    std::vector<Vue> parties;
+    std::size_t debut = 0;
+    for (;;) {
+        const std::size_t t = v.find('-', debut);
+        parties.push_back(v.substr(debut, t == Vue::npos ? Vue::npos : t - debut));
+        if (t == Vue::npos) break;
+        debut = t + 1;
+    }
+    for (Vue p : parties) {
+        if (p.empty()) return false;
+        for (uint8_t c : p)
+            if (!chiffre(c) && !majuscule(c)) return false;
+    }
+    // A score or a range of two small numbers: "2 à 1".
+    const char *a = chercher(ABREVIATIONS, "-");
+    if (parties.size() == 2 && a != nullptr && tousChiffres(parties[0]) && tousChiffres(parties[1]) &&
+        parties[0].size() <= 2 && parties[1].size() <= 2) {
+        r += parties[0];
+        r += ' ';
+        r += a;
+        r += ' ';
+        r += parties[1];
+        return true;
+    }
+    std::string e;
+    for (Vue p : parties) {
+        if (!e.empty()) e += ' ';
+        if (tousChiffres(p)) e += p;
+        else if (!epeler(p, e)) return false;
+    }
+    r += e;
+    return true;
+}
+
+bool majusculesSeules(Vue v)
+{
+    std::size_t lettres = 0;
+    for (uint8_t c : v) {
+        if (majuscule(c)) ++lettres;
+        else if (!chiffre(c)) return false;
+    }
+    return lettres > 0 && majuscule(static_cast<uint8_t>(v[0]));
+}
+
+// A word of capitals that French spells: SNCF, PDF, CM1 (not OTAN, listed
+// as read, nor a word of a text written all in capitals).
+bool Etape::sigle(std::size_t k, std::string &r) const
+{
+    const Vue v = mots[k].coeur;
+    if (v.size() < 2 || !majusculesSeules(v)) return false;
+    std::size_t lettres = 0;
+    bool voyelle = false;
+    for (uint8_t c : v) {
+        if (!majuscule(c)) continue;
+        ++lettres;
+        voyelle |= std::strchr("AEIOUY", c) != nullptr;
+    }
+    const std::size_t finLettres = v.find_first_of("0123456789");
+    if (chercher(SIGLES_LUS, v.substr(0, finLettres == Vue::npos ? v.size() : finLettres)) != nullptr) return false;
+    if (lettres > 5 && voyelle) return false;
+    if (lettres == 1 && v.size() > 1) { // A4, B12: the letter, then the number
+        std::string e;
+        if (!epeler(v, e)) return false;
+        r += e;
+        return true;
+    }
+    auto criant = [](Vue w) { return w.size() >= 2 && toutesMajuscules(w); };
+    const bool avant = k > 0 && criant(precedent(k));
+    const bool apres = k + 1 < mots.size() && criant(suivant(k));
+    if ((avant || k == 0) && (apres || k + 1 == mots.size()) && (avant || apres)) return false;
+    return epeler(v, r);
+}
+
+// A letter alone is said by its name ("voie C", "la lettre b"), but for the
+// words of one letter: a, y, and a capital that starts a sentence.
+bool Etape::lettreSeule(std::size_t k, std::string &r) const
+{
+    const Vue v = mots[k].coeur;
+    if (v.size() != 1 || !mots[k].elision.empty()) return false;
+    const uint8_t c = static_cast<uint8_t>(v[0]);
+    if (c == 'a' || c == 'y' || c == 'A') return false;
+    if (majuscule(c)) {
+        const bool debut = k == 0 || finPhrase(mots[k - 1].apres);
+        const Vue s = suivant(k);
+        if (debut && !s.empty() && minuscule(static_cast<uint8_t>(s[0])) && mots[k].apres.empty()) return false;
+    } else if (c < 'b' || c > 'z') {
+        return false;
+    }
+    return epeler(v, r);
+}
+
+// A roman numeral without ending: a number after a word that calls for one
+// (Louis XIV, chapitre XII), an ordinal before siècle.
+bool Etape::romainEnContexte(std::size_t k, std::string &r) const
+{
+    const uint64_t n = romain(mots[k].coeur);
+    if (n == 0) return false;
+    const Vue p = precedent(k);
+    if (k > 0 && mots[k - 1].apres.empty() && !p.empty() &&
+        annexe_.chercherSansCasse(AVANT_ROMAIN, p.data(), p.size()) != nullptr)
+        return ecrireCardinal(annexe_, n, false, r);
+    const Vue s = suivant(k);
+    if (mots[k].coeur.size() >= 2 && s.substr(0, 6) == "si\xE8" "cle")
+        return ecrireOrdinal(annexe_, n, false, false, r);
+    return false;
+}
+
+bool Etape::reecrire(std::size_t k, std::string &r)
+{
+    Mot &m = mots[k];
+    const Vue v = m.coeur;
+    if (v.empty()) return false;
+
+    // Titles and abbreviations, with or without their full stop.
+    if (!m.apres.empty() && m.apres[0] == '.') {
+        const std::string cle = std::string(v) + '.';
+        if (const char *t = chercher(TITRES, cle)) {
+            r += t;
+            m.apres.remove_prefix(1);
+            return true;
+        }
+        if (const char *a = chercher(ABREVIATIONS, cle)) {
+            r += a;
+            // The stop stays a sentence end unless the sentence goes on.
+            const Vue s = suivant(k);
+            if (m.apres.size() > 1 || (!s.empty() && minuscule(static_cast<uint8_t>(s[0]))) ||
+                (!s.empty() && chiffre(static_cast<uint8_t>(s[0]))))
+                m.apres.remove_prefix(1);
+            return true;
+        }
+    }
+    if (const char *t = chercher(TITRES, v)) return r += t, true;
+    if (const char *a = chercher(ABREVIATIONS, v)) return r += a, true;
+
+    if (chiffre(static_cast<uint8_t>(v[0]))) {
+        std::size_t n = 0;
+        while (n < v.size() && chiffre(static_cast<uint8_t>(v[n]))) ++n;
+        const Vue nombre = v.substr(0, n), reste = v.substr(n);
+        if (reste.empty()) {
+            if (n >= 13) { // a long code: in pairs of digits, three first when odd
+                std::size_t i = n % 2 == 1 ? 3 : 2;
+                r += nombre.substr(0, i);
+                for (; i < n; i += 2) {
+                    r += ' ';
+                    r += nombre.substr(i, 2);
+                }
+                return true;
+            }
+            return false;
+        }
+        if (n <= 12) {
+            if (const Suffixe *s = suffixe(reste)) return ordinal(valeur(nombre), *s, r);
+        }
+        if (heure(v, r) || date(v, r) || code(v, r)) return true;
+        // A number with its unit: 50%, 10km, 25°C, 12,50€.
+        std::size_t fin = n;
+        if (fin + 1 < v.size() && (v[fin] == ',' || v[fin] == '.') && chiffre(static_cast<uint8_t>(v[fin + 1]))) {
+            ++fin;
+            while (fin < v.size() && chiffre(static_cast<uint8_t>(v[fin]))) ++fin;
+        }
+        const Vue valeurEcrite = v.substr(0, fin), unite = v.substr(fin);
+        if (!unite.empty() && estNombre(valeurEcrite)) {
+            const std::size_t virgule = valeurEcrite.find(',');
+            if (chercher(MONNAIES, unite) != nullptr && virgule != Vue::npos &&
+                valeurEcrite.size() - virgule == 3) { // 12,50€: 12 euros 50
+                r += valeurEcrite.substr(0, virgule);
+                r += ' ';
+                uniteApres(valeurEcrite.substr(0, virgule), unite, r);
+                r += ' ';
+                r += valeurEcrite.substr(virgule + 1);
+                return true;
+            }
+            std::string e(valeurEcrite);
+            e += ' ';
+            if (uniteApres(valeurEcrite, unite, e)) return r += e, true;
+        }
+        // 12,50 followed by €.
+        const std::size_t virgule = v.find(',');
+        const Vue s = suivant(k);
+        if (virgule != Vue::npos && estNombre(v) && v.size() - virgule == 3 && !s.empty() &&
+            m.apres.empty() && chercher(MONNAIES, s) != nullptr) {
+            r += v.substr(0, virgule);
+            r += ' ';
+            uniteApres(v.substr(0, virgule), s, r);
+            r += ' ';
+            r += v.substr(virgule + 1);
+            effaces[k + 1] = true;
+            return true;
+        }
+        return false;
+    }
+
+    // A unit or a currency after a number.
+    if (k > 0 && mots[k - 1].apres.empty() && estNombre(precedent(k)) && m.elision.empty() &&
+        uniteApres(precedent(k), v, r))
+        return true;
+
+    // Roman numerals with an ordinal ending: XIXe, Ier, Ire, IIe.
+    std::size_t n = 0;
+    while (n < v.size() && std::strchr("IVXLCDM", v[n]) != nullptr && v[n] != 0) ++n;
+    if (n > 0 && n < v.size()) {
+        const Suffixe *s = suffixe(v.substr(n));
+        const uint64_t valeurRomaine = romain(v.substr(0, n));
+        // One letter and an ending is a roman numeral only for Ier, Ire, Ve,
+        // Xe: Le, Ce, De, Me are words.
+        bool lettreRomaine = false;
+        if (n == 1 && s != nullptr) {
+            const Vue t = s->texte;
+            if (v[0] == 'I') lettreRomaine = t == "er" || t == "re" || t == "\xE8re";
+            else if (v[0] == 'V' || v[0] == 'X') lettreRomaine = t == "e" || t == "\xE8me" || t == "eme" || t == "\xE8";
+        }
+        if (s != nullptr && valeurRomaine > 0 && (n > 1 || lettreRomaine)) return ordinal(valeurRomaine, *s, r);
+    }
+    if (romainEnContexte(k, r)) return true;
+    if (code(v, r)) return true;
+    if (sigle(k, r)) return true;
+    return lettreSeule(k, r);
+}
+
+} // namespace
+
+void pretraiter(const AnnexeLangue &annexe, const uint8_t *texte, uint8_t *sortie, int32_t capacite)
+{
+    const int32_t longueur = static_cast<int32_t>(std::strlen(reinterpret_cast<const char *>(texte)));
+    std::string out;
+    out.reserve(static_cast<std::size_t>(longueur) + 64);
+
+    // The words: runs of bytes between separators and word marks.
+    struct Etendue {
+        int32_t debut, fin;
+    };
+    std::vector<Etendue> etendues;
+    for (int32_t i = 0; i < longueur;) {
+        if (separateur(texte[i])) {
+            ++i;
+        } else if (marque(texte, i)) {
+            i += 2;
+        } else {
+            const int32_t d = i;
+            while (i < longueur && !separateur(texte[i]) && !marque(texte, i)) ++i;
+            etendues.push_back({d, i});
+        }
+    }
+
+    Etape etape(annexe);
+    if (annexe.option(NORMALISATION)) {
+        etape.mots.reserve(etendues.size());
+        for (const auto &e : etendues)
+            etape.mots.push_back(
+                decouper(Vue(reinterpret_cast<const char *>(texte) + e.debut, static_cast<std::size_t>(e.fin - e.debut))));
+        etape.effaces.assign(etendues.size(), false);
+    }
+
+    int32_t lu = 0;
+    for (std::size_t k = 0; k <= etendues.size(); ++k) {
+        const int32_t debut = k < etendues.size() ? etendues[k].debut : longueur;
+        out.append(reinterpret_cast<const char *>(texte) + lu, static_cast<std::size_t>(debut - lu));
+        if (k == etendues.size()) break;
+        lu = etendues[k].fin;
+        const Vue original(reinterpret_cast<const char *>(texte) + debut, static_cast<std::size_t>(lu - debut));
+        if (etape.mots.empty()) {
+            out += original;
+            continue;
+        }
+        std::string coeur;
+        const bool efface = etape.effaces[k];
+        const bool reecrit = efface || etape.reecrire(k, coeur);
+        const Mot &m = etape.mots[k];
+        // What is left to copy must still fit, as it stands.
+        const std::size_t taille = m.avant.size() + m.elision.size() + coeur.size() + m.apres.size();
+        if (!reecrit || out.size() + taille + static_cast<std::size_t>(longueur - lu) + 2 >
+                            static_cast<std::size_t>(capacite)) {
+            out += original;
+            continue;
+        }
+        out += m.avant;
+        out += m.elision;
+        out += coeur;
+        out += m.apres;
+    }
+
+    if (annexe.option(FIN_TEXTE_ESPACE)) {
+        std::size_t i = out.size();
+        while (i >= 2 && static_cast<uint8_t>(out[i - 2]) == MARQUE_1 &&
+               static_cast<uint8_t>(out[i - 1]) == MARQUE_2)
+            i -= 2;
+        if (i > 0 && !separateur(static_cast<uint8_t>(out[i - 1])) &&
+            out.size() + 1 < static_cast<std::size_t>(capacite))
+            out += ' ';
+    }
+
+    const std::size_t n = out.size() < static_cast<std::size_t>(capacite) ? out.size()
+                                                                          : static_cast<std::size_t>(capacite) - 1;
+    std::memcpy(sortie, out.data(), n);
+    sortie[n] = 0;
+}
+
+} // namespace vocane
