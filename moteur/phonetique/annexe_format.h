@@ -44,6 +44,7 @@ enum Section : uint8_t {
     NOMBRES = 9,        // "17" is never a key; "0".."16", "20".."60", "80", "100", "1000", ... -> words
     ORDINAUX = 10,      // "1" -> "premier", "cinq" -> "cinquième": forms the general rule misses
     MONNAIES = 11,      // "€" -> "euro|euros": like UNITES, and "12,50 €" is "12 euros 50"
+    DERNIERE_SECTION = MONNAIES,
 };
 
 enum Option : uint16_t {

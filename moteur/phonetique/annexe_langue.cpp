@@ -67,8 +67,8 @@ bool AnnexeLangue::charger(const uint8_t *octets, std::size_t n)
         if (genre == OPTIONS) {
             if (longueur != 2) return false;
             options = lireMot(sections + i);
-        } else if (!paires(sections + i, longueur)) {
-            return false;
+        } else if (genre <= DERNIERE_SECTION && !paires(sections + i, longueur)) {
+            return false; // a kind of ours that is not a list of pairs
         }
         i += longueur;
     }
@@ -95,7 +95,7 @@ const char *AnnexeLangue::chercherAvec(Section section, const char *cle, std::si
 {
     const char *trouve = nullptr;
     parcourir(octets_, taille_, [&](uint8_t genre, const uint8_t *o, std::size_t longueur) {
-        if (genre != section) return true;
+        if (genre != section) return true; // other kinds, and those of later formats
         std::size_t i = 0;
         while (i < longueur) {
             const char *c = reinterpret_cast<const char *>(o + i);

@@ -11,7 +11,7 @@ using annexe::ORDINAUX;
 
 class Ecrivain {
 public:
-    explicit Ecrivain(const AnnexeLangue &a) : annexe_(a) {}
+    Ecrivain(const AnnexeLangue &a, bool accord) : accord_(accord), annexe_(a) {}
     bool ok = true;
     std::string texte;
 
@@ -50,7 +50,7 @@ public:
         }
         mot(dizaine);
         if (dizaine == 80 && reste == 0) {
-            if (finale) texte += 's'; // quatre-vingts, but quatre-vingt mille
+            if (finale && accord_) texte += 's'; // quatre-vingts, but quatre-vingt mille
             return;
         }
         if (reste == 0) return;
@@ -75,7 +75,7 @@ public:
                 texte += ' ';
             }
             mot(100);
-            if (c > 1 && r == 0 && finale) texte += 's';
+            if (c > 1 && r == 0 && finale && accord_) texte += 's';
             if (r == 0) return;
             texte += ' ';
         }
@@ -113,15 +113,14 @@ public:
     }
 
 private:
+    bool accord_; // vingts and cents take their s (not before an ordinal ending)
     const AnnexeLangue &annexe_;
 };
 
-} // namespace
-
-bool ecrireCardinal(const AnnexeLangue &annexe, uint64_t n, bool feminin, std::string &out)
+bool ecrire(const AnnexeLangue &annexe, uint64_t n, bool feminin, bool accord, std::string &out)
 {
     if (n > NOMBRE_ECRIT_MAX) return false;
-    Ecrivain e(annexe);
+    Ecrivain e(annexe, accord);
     e.nombre(n);
     if (!e.ok) return false;
     if (feminin) {
@@ -136,6 +135,13 @@ bool ecrireCardinal(const AnnexeLangue &annexe, uint64_t n, bool feminin, std::s
     return true;
 }
 
+} // namespace
+
+bool ecrireCardinal(const AnnexeLangue &annexe, uint64_t n, bool feminin, std::string &out)
+{
+    return ecrire(annexe, n, feminin, true, out);
+}
+
 bool ecrireOrdinal(const AnnexeLangue &annexe, uint64_t n, bool feminin, bool pluriel, std::string &out)
 {
     if (n == 0 || n > NOMBRE_ECRIT_MAX) return false;
@@ -145,16 +151,15 @@ bool ecrireOrdinal(const AnnexeLangue &annexe, uint64_t n, bool feminin, bool pl
         if (m == nullptr) return false;
         t = m;
     } else {
-        if (!ecrireCardinal(annexe, n, false, t)) return false;
+        if (!ecrire(annexe, n, false, false, t)) return false;
         // The last word takes the ending: vingt et unième, cinquième,
-        // neuvième, centième, millième, quatre-vingtième.
+        // neuvième, centième, millième, quatre-vingtième (no s before it).
         const std::size_t debut = t.find_last_of(" -") == std::string::npos ? 0 : t.find_last_of(" -") + 1;
         std::string dernier = t.substr(debut);
         t.erase(debut);
         if (const char *m = annexe.chercher(ORDINAUX, dernier.data(), dernier.size())) {
             t += m;
         } else {
-            if (dernier.size() > 1 && dernier.back() == 's') dernier.pop_back();
             if (dernier.size() > 1 && dernier.back() == 'e') dernier.pop_back();
             const char *fin = annexe.chercher(ORDINAUX, "-", 1); // the ending itself
             if (fin == nullptr) return false;

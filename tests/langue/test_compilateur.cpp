@@ -381,3 +381,34 @@ TEST(Compilateur, DesassembleurNommeTablesEtRegles) {
     EXPECT_NE(texte.find("+z"), std::string::npos);
     EXPECT_NE(texte.find("zero: z E"), std::string::npos);
 }
+
+TEST(Compilateur, AnnexeApresLeCorps) {
+    const std::string liste = "liste tout\n  [8] -> .\n";
+    const auto sans = compilerTexte(liste);
+    EXPECT_EQ(sans.octets.size(), static_cast<size_t>(61 + mot16(sans.octets, 58))) << "no annex asked, none written";
+
+    const auto avec = compilerTexte(liste + "annexe option fin-de-texte\nannexe titre M. monsieur\n"
+                                            "annexe sigle-lu OTAN\n");
+    const size_t fin = static_cast<size_t>(61 + mot16(avec.octets, 58));
+    ASSERT_EQ(std::vector<uint8_t>(avec.octets.begin(), avec.octets.begin() + static_cast<long>(fin)), sans.octets)
+        << "the body does not change";
+    const std::string attendu = std::string("VOCANEX\x01", 8) + std::string("\x01\x02\x00\x01\x00", 5) +
+                                std::string("\x03\x0C\x00M.\0monsieur\0", 15) +
+                                std::string("\x06\x06\x00OTAN\0\0", 9);
+    EXPECT_EQ(std::string(avec.octets.begin() + static_cast<long>(fin), avec.octets.end()), attendu);
+
+    struct Cas {
+        const char* regles;
+        const char* message;
+    };
+    const Cas cas[] = {
+        {"annexe couleur A B\n", "unknown annex kind 'couleur'"},
+        {"annexe option bleue\n", "unknown annex option 'bleue'"},
+        {"annexe titre M.\n", "expected: annexe titre KEY VALUE"},
+        {"annexe titre M. monsieur\nannexe titre M. messire\n", "is already given at essai.regles:"},
+    };
+    for (const auto& c : cas) {
+        const auto e = erreurDe(liste + c.regles);
+        EXPECT_NE(e.find(c.message), std::string::npos) << c.regles << ": " << e;
+    }
+}

@@ -1,0 +1,252 @@
+// The normalisation stage with the French table's annex: what it rewrites,
+// family by family; that it keeps every word mark where it stands; that a
+// word alone is read as inside a sentence; and that a damaged annex is
+// refused whole while the table itself still loads.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "interface/conversion_utf8.h"
+#include "interface/lecture.h"
+#include "interface/marques_mots.h"
+#include "interface/reglages.h"
+#include "phonetique/annexe_format.h"
+#include "phonetique/pretraitement.h"
+#include "phonetique/table_langue.h"
+#include "phonetique/tampons.h"
+
+namespace {
+
+// UTF-8 source text to the engine's Windows-1252 marked text, rewritten.
+std::string reecrire(const std::string& texte) {
+    uint8_t* marque = vocane::preparerTexte(texte.c_str());
+    vocane::pretraiter(vocane::tableLangue.annexe, marque, vocane::tamponPretraitement,
+                       vocane::TAILLE_TAMPON_PRETRAITEMENT);
+    delete[] marque;
+    return reinterpret_cast<const char*>(vocane::tamponPretraitement);
+}
+
+std::string sansMarques(std::string s) {
+    for (size_t p = s.find("\xF8\xED"); p != std::string::npos; p = s.find("\xF8\xED")) s.erase(p, 2);
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+int marques(const std::string& s) {
+    int n = 0;
+    for (size_t p = s.find("\xF8\xED"); p != std::string::npos; p = s.find("\xF8\xED", p + 2)) ++n;
+    return n;
+}
+
+// Windows-1252 to UTF-8, for messages and expectations written in UTF-8.
+std::string utf8(const std::string& s) {
+    std::string r;
+    for (unsigned char c : s) {
+        if (c < 0x80) {
+            r += static_cast<char>(c);
+        } else if (c >= 0xA0) {
+            r += static_cast<char>(0xC0 | (c >> 6));
+            r += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            r += '?';
+        }
+    }
+    return r;
+}
+
+// The phoneme string without word marks, pauses and silences (27, 28, 34..37).
+std::string phonemes(const std::string& texte) {
+    uint8_t* marque = vocane::preparerTexte(texte.c_str());
+    vocane::traduire(marque);
+    delete[] marque;
+    std::string r;
+    for (const uint8_t* p = vocane::tamponPhonemes; *p; ++p)
+        if (const int code = *p - 65; code != 30 && code != 27 && code != 28 && (code < 34 || code > 37))
+            r += static_cast<char>(*p);
+    return r;
+}
+
+class Normalisation : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        vocane::remplirTablesConversion();
+        vocane::tableLangue.chargerTable(VOCANE_TABLE);
+        vocane::reglages.fixerModePhonetique(0);
+        vocane::reglages.fixerModeBavard(0);
+        vocane::reglages.fixerModeCompta(1);
+    }
+};
+
+TEST_F(Normalisation, ReecritCeQueLesReglesLiraientMal) {
+    ASSERT_TRUE(vocane::tableLangue.annexe.presente());
+    struct Cas {
+        const char* texte;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        // ordinals
+        {"le 1er mai", "le premier mai"},
+        {"la 1re fois", "la première fois"},
+        {"la 1ère fois", "la première fois"},
+        {"3ème étage", "troisième étage"},
+        {"le 21e siècle", "le vingt et unième siècle"},
+        {"les 2nds", "les seconds"},
+        {"80e", "quatre-vingtième"},
+        {"100e", "centième"},
+        {"1000e", "millième"},
+        {"3er", "3er"},
+        // roman numerals
+        {"XIXe siècle", "dix-neuvième siècle"},
+        {"le XXe", "le vingtième"},
+        {"François Ier", "François premier"},
+        {"Louis XIV", "Louis quatorze"},
+        {"Charles V", "Charles cinq"},
+        {"chapitre XII", "chapitre douze"},
+        {"le XIX siècle", "le dix-neuvième siècle"},
+        {"Ce livre", "Ce livre"},
+        {"Le chat", "Le chat"},
+        // units and currencies after a number
+        {"10 cm", "10 centimètres"},
+        {"1 km", "1 kilomètre"},
+        {"130 km/h", "130 kilomètres heure"},
+        {"20 m²", "20 mètres carrés"},
+        {"25 °C", "25 degrés Celsius"},
+        {"50 %", "50 pour cent"},
+        {"50%", "50 pour cent"},
+        {"12 €", "12 euros"},
+        {"12,50 €", "12 euros 50"},
+        {"12,50€", "12 euros 50"},
+        {"1,5 kg", "1,5 kilo"},
+        {"n° 5", "numéro 5"},
+        {"un cm", "un cm"},
+        // times, dates, decimals
+        {"14h30", "quatorze heures trente"},
+        {"8h", "huit heures"},
+        {"1h05", "une heure cinq"},
+        {"21h", "vingt et une heures"},
+        {"25h", "25 heures"},
+        {"15/12/2026", "15 décembre 2026"},
+        {"1/5/26", "premier mai 26"},
+        {"3,5", "3,5"},
+        // titles and abbreviations
+        {"M. Dupont", "monsieur Dupont"},
+        {"Mme Martin", "madame Martin"},
+        {"Dr Petit", "docteur Petit"},
+        {"des fruits, etc. Puis", "des fruits, etcétéra. Puis"},
+        {"etc. et puis", "etcétéra et puis"},
+        {"env. 10 km", "environ 10 kilomètres"},
+        // acronyms and letters
+        {"la SNCF", "la esse enne cé effe"},
+        {"un PDF", "un pé dé effe"},
+        {"classe de CM1", "classe de cé emme 1"},
+        {"l'OTAN", "l'OTAN"},
+        {"l'UNESCO", "l'UNESCO"},
+        {"l'EDF", "l'euh dé effe"},
+        {"voie C", "voie cé"},
+        {"la lettre b", "la lettre bé"},
+        {"Y a-t-il", "Y a-t-il"},
+        {"il y a", "il y a"},
+        {"BONJOUR TOUT LE MONDE", "BONJOUR TOUT LE MONDE"},
+        // hyphens between digits and codes
+        {"score 2-1", "score 2 à 1"},
+        {"A-320", "a 320"},
+        {"0-800", "0 800"},
+        {"dix-sept", "dix-sept"},
+        // numbers too long for their value
+        {"1234567890123", "123 45 67 89 01 23"},
+        {"12345678901234", "12 34 56 78 90 12 34"},
+        {"123456789012", "123456789012"},
+    };
+    for (const auto& c : cas) {
+        const auto r = reecrire(c.texte);
+        EXPECT_EQ(utf8(sansMarques(r)), c.attendu) << c.texte;
+        // Words are rewritten between the marks, never across them.
+        EXPECT_EQ(marques(r), marques(std::string(reinterpret_cast<const char*>(vocane::preparerTexte(c.texte)))))
+            << c.texte;
+    }
+}
+
+TEST_F(Normalisation, LaFinDuTexteFinitLeDernierMot) {
+    // A word alone is read as it is before a full stop and inside a sentence.
+    const char* mots[] = {"parler", "je", "sept", "ville", "Ils parlent", "minutes", "soleil", "Bonjour",
+                          "tranquille", "femme", "les enfants", "un ami", "monsieur", "1er", "la SNCF"};
+    for (const char* m : mots) {
+        const std::string seul = phonemes(m);
+        EXPECT_EQ(seul, phonemes(std::string(m) + ".")) << m;
+        EXPECT_EQ(phonemes(std::string("Voici : ") + m + ", merci."),
+                  phonemes("Voici :") + seul + phonemes(", merci."))
+            << m;
+    }
+    // A text that already ends with a space or a mark of the host's gets no
+    // second space.
+    EXPECT_EQ(reecrire("oui ").size(), std::string("oui\xF8\xED \xF8\xED").size());
+}
+
+// Table files made of the real table's header and body followed by an annex.
+class AnnexeAbimee : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::ifstream f(VOCANE_TABLE, std::ios::binary);
+        octets_.assign(std::istreambuf_iterator<char>(f), {});
+        ASSERT_GT(octets_.size(), 61u);
+        const int corps = static_cast<uint8_t>(octets_[58]) | (static_cast<uint8_t>(octets_[59]) << 8);
+        octets_.resize(61 + static_cast<size_t>(corps));
+    }
+    void TearDown() override {
+        std::remove(chemin_.c_str());
+        vocane::tableLangue.chargerTable(VOCANE_TABLE);
+    }
+    // Loads the table with this annex; whether the annex was taken.
+    bool charger(const std::string& annexe) {
+        {
+            std::ofstream f(chemin_, std::ios::binary | std::ios::trunc);
+            f << octets_ << annexe;
+        }
+        vocane::tableLangue.chargerTable(chemin_.c_str());
+        EXPECT_TRUE(vocane::tableLangue.chargee());
+        return vocane::tableLangue.annexe.presente();
+    }
+    static std::string section(uint8_t genre, const std::string& contenu) {
+        std::string s(1, static_cast<char>(genre));
+        s += static_cast<char>(contenu.size() & 0xFF);
+        s += static_cast<char>(contenu.size() >> 8);
+        return s + contenu;
+    }
+    std::string octets_;
+    std::string chemin_ = ::testing::TempDir() + "annexe_abimee.tab";
+};
+
+TEST_F(AnnexeAbimee, EstRefuseeEntiere) {
+    namespace ax = vocane::annexe;
+    const std::string magie(ax::MAGIE_ANNEXE, ax::TAILLE_MAGIE);
+    const std::string options = section(ax::OPTIONS, std::string("\x03\x00", 2));
+    const std::string titres = section(ax::TITRES, std::string("M.\0monsieur\0", 12));
+    EXPECT_TRUE(charger(magie + options + titres));
+    EXPECT_TRUE(vocane::tableLangue.annexe.option(ax::NORMALISATION));
+    EXPECT_TRUE(charger(magie + section(200, "inconnue") + titres)) << "an unknown kind is skipped";
+    EXPECT_FALSE(charger("")) << "no annex";
+
+    struct Cas {
+        const char* nom;
+        std::string annexe;
+    };
+    const Cas cas[] = {
+        {"wrong magic", "VOCANEX\x02" + options},
+        {"magic cut short", magie.substr(0, 5)},
+        {"section header cut", magie + options + std::string("\x02\x10", 2)},
+        {"section longer than the file", magie + options + titres.substr(0, titres.size() - 1)},
+        {"string without its end", magie + section(ax::TITRES, "M.")},
+        {"key without its value", magie + section(ax::TITRES, std::string("M.\0", 3))},
+        {"options of 3 bytes", magie + section(ax::OPTIONS, std::string("\x01\x00\x00", 3))},
+        {"annex over 64 KiB", magie + std::string(70000, '\0')},
+    };
+    for (const auto& c : cas) EXPECT_FALSE(charger(c.annexe)) << c.nom;
+    // Without its annex the table reads the end of a text as it always did.
+    EXPECT_NE(phonemes("parler"), phonemes("parler."));
+}
+
+}  // namespace
