@@ -5,9 +5,11 @@
 // change of the rules shows what it broke or mended.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -92,6 +94,12 @@ std::string traduire(const std::string& texte, const std::map<int, std::string>&
     return r;
 }
 
+// The carrier sentence of familles.tsv: the colon and the comma keep any
+// liaison or elision away from the item.
+constexpr const char* kAvant = "Il a dit : ";
+constexpr const char* kApres = ", voilà.";
+const std::string kAvantApi = "iladi", kApresApi = "vwala";
+
 struct Bilan {
     int justes = 0, total = 0;
     std::map<std::string, std::pair<int, int>> familles;
@@ -166,4 +174,114 @@ TEST_F(Prononciation, MotsCourants) {
     const auto b = mesurer(VOCANE_TESTS "/mots-courants.tsv", false, inventaire());
     rapport("ordinary held-out words", b);
     EXPECT_GE(100.0 * b.justes / b.total, SEUIL_COURANTS);
+}
+
+// The test set by family (familles.tsv): every item read alone, exactly as
+// written, and inside the carrier sentence. The accuracy of each family in
+// each reading must not fall below the figures of this table, a little
+// under what the table gave when they were set: raise them as the rules
+// improve. Every family of the file must be in the table.
+namespace {
+
+struct SeuilFamille {
+    const char* famille;
+    double seul, phrase;  // percent of items right
+};
+
+constexpr SeuilFamille kSeuilsFamilles[] = {
+    {"abreviations", 26.6, 40.0},
+    {"c-g", 71.7, 82.0},
+    {"consonnes-finales", 14.6, 60.9},
+    {"dizaines", 61.1, 69.4},
+    {"e-muet", 57.5, 81.8},
+    {"emprunts-et-divers", 19.5, 24.3},
+    {"grands-nombres", 68.9, 68.9},
+    {"h-aspire", 51.7, 79.3},
+    {"heures-dates", 29.4, 38.2},
+    {"i-voyelle", 3.2, 58.0},
+    {"ill-l", 27.2, 54.5},
+    {"inversions-imperatifs", 53.8, 53.8},
+    {"liaison-nombres", 57.8, 71.0},
+    {"liaisons", 66.6, 86.1},
+    {"mots-courants", 92.8, 97.6},
+    {"nasales", 57.1, 69.0},
+    {"oi-y", 30.0, 45.0},
+    {"ordinaux-romains", 0.0, 0.0},
+    {"s-z", 52.9, 61.7},
+    {"sigles-lettres", 20.5, 20.5},
+    {"trait-union-chiffres", 8.6, 8.6},
+    {"unites-symboles", 36.8, 36.8},
+    {"verbes-ent", 26.8, 36.5},
+    {"voyelles", 66.6, 92.5},
+    {"x-w", 50.0, 62.5},
+};
+
+// The families where every item already reads alike alone and in the
+// sentence; elsewhere a word at the very end of a text may still be misread.
+const std::set<std::string> kFamillesSansEcart = {
+    "grands-nombres", "sigles-lettres", "trait-union-chiffres", "unites-symboles",
+};
+
+struct Lecture {
+    Entree entree;
+    std::string seul, phrase, attendu;
+};
+
+std::vector<Lecture> lireFamilles(const std::map<int, std::string>& api) {
+    std::vector<Lecture> r;
+    for (const auto& e : lire(VOCANE_TESTS "/familles.tsv"))
+        r.push_back({e, plier(traduire(e.texte, api)),
+                     plier(traduire(std::string(kAvant) + e.texte + kApres, api)), plier(e.api)});
+    return r;
+}
+
+}  // namespace
+
+TEST_F(Prononciation, FamillesAuDessusDeLeurSeuil) {
+    ASSERT_TRUE(vocane::tableLangue.chargee()) << VOCANE_TABLE;
+    const auto lectures = lireFamilles(inventaire());
+    ASSERT_GE(lectures.size(), 650u);
+    std::map<std::string, std::array<int, 3>> familles;  // alone right, in sentence right, items
+    for (const auto& l : lectures) {
+        auto& f = familles[l.entree.famille];
+        const bool seul = l.seul == l.attendu, phrase = l.phrase == kAvantApi + l.attendu + kApresApi;
+        f[0] += seul;
+        f[1] += phrase;
+        ++f[2];
+        if (!seul || !phrase)
+            std::cout << "  familles.tsv:" << l.entree.ligne << "  " << l.entree.famille << "  " << l.entree.texte
+                      << "  expected " << l.attendu << "  alone " << (seul ? "=" : l.seul) << "  in sentence "
+                      << (phrase ? "=" : l.phrase) << "\n";
+    }
+    std::map<std::string, SeuilFamille> seuils;
+    for (const auto& s : kSeuilsFamilles) seuils[s.famille] = s;
+    for (const auto& [nom, f] : familles) {
+        const double seul = 100.0 * f[0] / f[2], phrase = 100.0 * f[1] / f[2];
+        std::cout << "    " << nom << "  alone " << f[0] << "/" << f[2] << " (" << seul << "%)  in sentence " << f[1]
+                  << "/" << f[2] << " (" << phrase << "%)\n";
+        const auto it = seuils.find(nom);
+        if (it == seuils.end()) {
+            ADD_FAILURE() << "family " << nom << " has no threshold";
+            continue;
+        }
+        EXPECT_GE(seul, it->second.seul) << nom << ", alone";
+        EXPECT_GE(phrase, it->second.phrase) << nom << ", in the sentence";
+    }
+    for (const auto& s : kSeuilsFamilles) EXPECT_TRUE(familles.count(s.famille)) << s.famille << " is not in the file";
+}
+
+// A word alone is said as inside a sentence: the sentence gives the carrier's
+// sounds around exactly the item's sounds alone.
+TEST_F(Prononciation, FamillesSeulesCommeEnPhrase) {
+    ASSERT_TRUE(vocane::tableLangue.chargee()) << VOCANE_TABLE;
+    int ecarts = 0;
+    for (const auto& l : lireFamilles(inventaire())) {
+        if (l.phrase == kAvantApi + l.seul + kApresApi) continue;
+        ++ecarts;
+        const bool exige = kFamillesSansEcart.count(l.entree.famille) > 0;
+        std::cout << "  familles.tsv:" << l.entree.ligne << "  " << l.entree.famille << "  " << l.entree.texte
+                  << "  alone " << l.seul << "  in sentence " << l.phrase << (exige ? "  (checked)" : "") << "\n";
+        EXPECT_FALSE(exige) << l.entree.texte << ": alone " << l.seul << ", in sentence " << l.phrase;
+    }
+    std::cout << ecarts << " items read differently alone and in the sentence\n";
 }
