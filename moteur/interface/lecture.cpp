@@ -170,10 +170,11 @@ void traduire(const uint8_t *texteMarque, ObservateurTrace observateur, void *co
         phonetiseur.lirePhonetique(texteMarque, tamponPhonemes);
     } else {
         // A table with an annex has its text rewritten first (numbers with
-        // endings, units, acronyms...; the end of the text made a word end).
+        // endings, units, acronyms...; the end of the text made a sentence end).
         const uint8_t *texte = texteMarque;
         if (tableLangue.annexe.presente()) {
-            pretraiter(tableLangue.annexe, texteMarque, tamponPretraitement, TAILLE_TAMPON_PRETRAITEMENT);
+            pretraiter(tableLangue.annexe, texteMarque, tamponPretraitement, TAILLE_TAMPON_PRETRAITEMENT,
+                       reglages.modeBavard() == 1);
             texte = tamponPretraitement;
         }
         phonetiseur.normaliser(texte, tamponTexte);

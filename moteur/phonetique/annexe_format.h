@@ -48,9 +48,10 @@ enum Section : uint8_t {
 };
 
 enum Option : uint16_t {
-    // The end of the text is a word end like a space: the text is closed
-    // with a space before the rules read it.
-    FIN_TEXTE_ESPACE = 1 << 0,
+    // The end of the text ends a sentence: a text without final
+    // punctuation is closed with a full stop (with a space where
+    // punctuation is read aloud) before the rules read it.
+    FIN_TEXTE = 1 << 0,
     // The text goes through the normalisation stage (numbers with
     // suffixes, roman numerals, units, times, dates, acronyms...) driven by
     // the sections above.

@@ -30,6 +30,8 @@ bool fermante(uint8_t c)
 {
     return (c != 0 && std::strchr(".,;:!?)]}\"", c) != nullptr) || c == 0xBB || c == 0x94 || c == 0x85;
 }
+// What ends a sentence or a clause, and so the text as well.
+bool ponctuationFinale(uint8_t c) { return (c != 0 && std::strchr(".!?,;:", c) != nullptr) || c == 0x85; }
 bool finPhrase(Vue ponctuation)
 {
     return ponctuation.find_first_of(".!?\x85") != Vue::npos;
@@ -241,15 +243,18 @@ bool Etape::heure(Vue v, std::string &r) const
     return true;
 }
 
-// 15/12/2026: day, month in words, year; the first of the month is "premier".
+// 15/12/2026, 25/12: day, month in words, year; the first of the month is
+// "premier". Without a year both parts take two digits (1/2 is a half).
 bool Etape::date(Vue v, std::string &r) const
 {
     const std::size_t a = v.find('/');
-    const std::size_t b = a == Vue::npos ? Vue::npos : v.find('/', a + 1);
-    if (b == Vue::npos) return false;
-    const Vue j = v.substr(0, a), m = v.substr(a + 1, b - a - 1), an = v.substr(b + 1);
-    if (j.empty() || j.size() > 2 || m.empty() || m.size() > 2 || !tousChiffres(j) || !tousChiffres(m) ||
-        !(an.size() == 2 || an.size() == 4) || !tousChiffres(an))
+    if (a == Vue::npos) return false;
+    const std::size_t b = v.find('/', a + 1);
+    const Vue j = v.substr(0, a);
+    const Vue m = v.substr(a + 1, b == Vue::npos ? Vue::npos : b - a - 1);
+    const Vue an = b == Vue::npos ? Vue{} : v.substr(b + 1);
+    if (j.empty() || j.size() > 2 || m.empty() || m.size() > 2 || !tousChiffres(j) || !tousChiffres(m)) return false;
+    if (b == Vue::npos ? j.size() != 2 || m.size() != 2 : !(an.size() == 2 || an.size() == 4) || !tousChiffres(an))
         return false;
     const uint64_t jour = valeur(j);
     if (jour < 1 || jour > 31) return false;
@@ -264,8 +269,10 @@ bool Etape::date(Vue v, std::string &r) const
     }
     e += ' ';
     e += nom;
-    e += ' ';
-    e += an;
+    if (!an.empty()) {
+        e += ' ';
+        e += an;
+    }
     r += e;
     return true;
 }
@@ -286,17 +293,6 @@ bool Etape::code(Vue v, std::string &r) const
         if (p.empty()) return false;
         for (uint8_t c : p)
             if (!chiffre(c) && !majuscule(c)) return false;
-    }
-    // A score or a range of two small numbers: "2 à 1".
-    const char *a = chercher(ABREVIATIONS, "-");
-    if (parties.size() == 2 && a != nullptr && tousChiffres(parties[0]) && tousChiffres(parties[1]) &&
-        parties[0].size() <= 2 && parties[1].size() <= 2) {
-        r += parties[0];
-        r += ' ';
-        r += a;
-        r += ' ';
-        r += parties[1];
-        return true;
     }
     std::string e;
     for (Vue p : parties) {
@@ -405,6 +401,11 @@ bool Etape::reecrire(std::size_t k, std::string &r)
             return true;
         }
     }
+    // A dash alone between two numbers: 10 - 4.
+    if (v == "-" && m.avant.empty() && m.apres.empty() && k > 0 && estNombre(precedent(k)) &&
+        estNombre(suivant(k))) {
+        if (const char *moins = chercher(NOMBRES, v)) return r += moins, true;
+    }
     if (const char *t = chercher(TITRES, v)) return r += t, true;
     if (const char *a = chercher(ABREVIATIONS, v)) return r += a, true;
 
@@ -413,12 +414,10 @@ bool Etape::reecrire(std::size_t k, std::string &r)
         while (n < v.size() && chiffre(static_cast<uint8_t>(v[n]))) ++n;
         const Vue nombre = v.substr(0, n), reste = v.substr(n);
         if (reste.empty()) {
-            if (n >= 13) { // a long code: in pairs of digits, three first when odd
-                std::size_t i = n % 2 == 1 ? 3 : 2;
-                r += nombre.substr(0, i);
-                for (; i < n; i += 2) {
-                    r += ' ';
-                    r += nombre.substr(i, 2);
+            if (n >= 13) { // too long for a value: a code, digit by digit
+                for (std::size_t i = 0; i < n; ++i) {
+                    if (i > 0) r += ' ';
+                    r += nombre[i];
                 }
                 return true;
             }
@@ -495,7 +494,8 @@ bool Etape::reecrire(std::size_t k, std::string &r)
 
 } // namespace
 
-void pretraiter(const AnnexeLangue &annexe, const uint8_t *texte, uint8_t *sortie, int32_t capacite)
+void pretraiter(const AnnexeLangue &annexe, const uint8_t *texte, uint8_t *sortie, int32_t capacite,
+                bool ponctuationLue)
 {
     const int32_t longueur = static_cast<int32_t>(std::strlen(reinterpret_cast<const char *>(texte)));
     std::string out;
@@ -555,14 +555,28 @@ void pretraiter(const AnnexeLangue &annexe, const uint8_t *texte, uint8_t *sorti
         out += m.apres;
     }
 
-    if (annexe.option(FIN_TEXTE_ESPACE)) {
+    if (annexe.option(FIN_TEXTE)) {
+        // The end of the text ends a sentence: a text without final
+        // punctuation is closed with a full stop, so that its last word is
+        // said as before a pause (six, dix, plus), or, when punctuation is
+        // read aloud, with a space, so that it is at least a word end.
         std::size_t i = out.size();
-        while (i >= 2 && static_cast<uint8_t>(out[i - 2]) == MARQUE_1 &&
-               static_cast<uint8_t>(out[i - 1]) == MARQUE_2)
-            i -= 2;
-        if (i > 0 && !separateur(static_cast<uint8_t>(out[i - 1])) &&
-            out.size() + 1 < static_cast<std::size_t>(capacite))
-            out += ' ';
+        bool espace = false; // a separator after the last word
+        while (i > 0) {
+            if (i >= 2 && static_cast<uint8_t>(out[i - 2]) == MARQUE_1 && static_cast<uint8_t>(out[i - 1]) == MARQUE_2) {
+                i -= 2;
+            } else if (separateur(static_cast<uint8_t>(out[i - 1]))) {
+                --i;
+                espace = true;
+            } else {
+                break;
+            }
+        }
+        const bool ponctuee = i > 0 && ponctuationFinale(static_cast<uint8_t>(out[i - 1]));
+        if (i > 0 && !ponctuee && out.size() + 1 < static_cast<std::size_t>(capacite)) {
+            if (!ponctuationLue) out += '.';
+            else if (!espace) out += ' ';
+        }
     }
 
     const std::size_t n = out.size() < static_cast<std::size_t>(capacite) ? out.size()

@@ -19,8 +19,9 @@
 // removed: words are rewritten between them, so the word counter and the
 // byte offsets that the host sees are those of its own text.
 //
-// With the annex option FIN_TEXTE_ESPACE, the text is closed with a space,
-// so that the last word of a text ends like any other word.
+// With the annex option FIN_TEXTE, a text that does not end with punctuation
+// is closed with a full stop (a space when punctuation is read aloud), so
+// that its last word is said as it is before a pause in a sentence.
 #ifndef VOCANE_PRETRAITEMENT_H
 #define VOCANE_PRETRAITEMENT_H
 
@@ -33,7 +34,9 @@ namespace vocane {
 // Writes the rewritten texte into sortie (capacite bytes, terminator
 // included, at least the length of texte + 1). Words whose rewriting would
 // not fit are copied unchanged, so nothing of the text is ever lost.
-void pretraiter(const AnnexeLangue &annexe, const uint8_t *texte, uint8_t *sortie, int32_t capacite);
+// ponctuationLue: punctuation is read aloud (modeBavard 1).
+void pretraiter(const AnnexeLangue &annexe, const uint8_t *texte, uint8_t *sortie, int32_t capacite,
+                bool ponctuationLue);
 
 } // namespace vocane
 

@@ -31,7 +31,7 @@ void lireAnnexe(const std::vector<std::string>& mots, const Emplacement& ou, Sou
     if (mots.empty()) throw ErreurSource(ou, "expected: annexe KIND ...");
     if (mots[0] == "option") {
         if (mots.size() != 2) throw ErreurSource(ou, "expected: annexe option fin-de-texte|normalisation");
-        if (mots[1] == "fin-de-texte") source.optionsAnnexe |= ax::FIN_TEXTE_ESPACE;
+        if (mots[1] == "fin-de-texte") source.optionsAnnexe |= ax::FIN_TEXTE;
         else if (mots[1] == "normalisation") source.optionsAnnexe |= ax::NORMALISATION;
         else throw ErreurSource(ou, "unknown annex option '" + mots[1] + "' (fin-de-texte, normalisation)");
         return;

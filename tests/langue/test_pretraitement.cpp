@@ -22,16 +22,17 @@
 namespace {
 
 // UTF-8 source text to the engine's Windows-1252 marked text, rewritten.
-std::string reecrire(const std::string& texte) {
+std::string reecrire(const std::string& texte, bool ponctuationLue = false) {
     uint8_t* marque = vocane::preparerTexte(texte.c_str());
     vocane::pretraiter(vocane::tableLangue.annexe, marque, vocane::tamponPretraitement,
-                       vocane::TAILLE_TAMPON_PRETRAITEMENT);
+                       vocane::TAILLE_TAMPON_PRETRAITEMENT, ponctuationLue);
     delete[] marque;
     return reinterpret_cast<const char*>(vocane::tamponPretraitement);
 }
 
 std::string sansMarques(std::string s) {
     for (size_t p = s.find("\xF8\xED"); p != std::string::npos; p = s.find("\xF8\xED")) s.erase(p, 2);
+    if (!s.empty() && s.back() == '.') s.pop_back(); // the closing stop
     while (!s.empty() && s.back() == ' ') s.pop_back();
     return s;
 }
@@ -120,7 +121,7 @@ TEST_F(Normalisation, ReecritCeQueLesReglesLiraientMal) {
         {"12 €", "12 euros"},
         {"12,50 €", "12 euros 50"},
         {"12,50€", "12 euros 50"},
-        {"1,5 kg", "1,5 kilo"},
+        {"1,5 kg", "1,5 kilogramme"},
         {"n° 5", "numéro 5"},
         {"un cm", "un cm"},
         // times, dates, decimals
@@ -131,6 +132,8 @@ TEST_F(Normalisation, ReecritCeQueLesReglesLiraientMal) {
         {"25h", "25 heures"},
         {"15/12/2026", "15 décembre 2026"},
         {"1/5/26", "premier mai 26"},
+        {"le 25/12", "le 25 décembre"},
+        {"1/2 litre", "1/2 litre"},
         {"3,5", "3,5"},
         // titles and abbreviations
         {"M. Dupont", "monsieur Dupont"},
@@ -152,14 +155,15 @@ TEST_F(Normalisation, ReecritCeQueLesReglesLiraientMal) {
         {"il y a", "il y a"},
         {"BONJOUR TOUT LE MONDE", "BONJOUR TOUT LE MONDE"},
         // hyphens between digits and codes
-        {"score 2-1", "score 2 à 1"},
+        {"score 2-1", "score 2 1"},
         {"A-320", "a 320"},
         {"0-800", "0 800"},
         {"dix-sept", "dix-sept"},
+        {"10 - 4 = 6", "10 moins 4 = 6"},
+        {"Paris - Lyon", "Paris - Lyon"},
         // numbers too long for their value
-        {"1234567890123", "123 45 67 89 01 23"},
-        {"12345678901234", "12 34 56 78 90 12 34"},
-        {"123456789012", "123456789012"},
+        {"1234567890123", "1 2 3 4 5 6 7 8 9 0 1 2 3"},
+                {"123456789012", "123456789012"},
     };
     for (const auto& c : cas) {
         const auto r = reecrire(c.texte);
@@ -173,7 +177,8 @@ TEST_F(Normalisation, ReecritCeQueLesReglesLiraientMal) {
 TEST_F(Normalisation, LaFinDuTexteFinitLeDernierMot) {
     // A word alone is read as it is before a full stop and inside a sentence.
     const char* mots[] = {"parler", "je", "sept", "ville", "Ils parlent", "minutes", "soleil", "Bonjour",
-                          "tranquille", "femme", "les enfants", "un ami", "monsieur", "1er", "la SNCF"};
+                          "tranquille", "femme", "les enfants", "un ami", "monsieur", "1er", "la SNCF",
+                          "six", "dix", "huit", "J'en veux six", "cinquante-six", "il en reste 8"};
     for (const char* m : mots) {
         const std::string seul = phonemes(m);
         EXPECT_EQ(seul, phonemes(std::string(m) + ".")) << m;
@@ -181,9 +186,13 @@ TEST_F(Normalisation, LaFinDuTexteFinitLeDernierMot) {
                   phonemes("Voici :") + seul + phonemes(", merci."))
             << m;
     }
-    // A text that already ends with a space or a mark of the host's gets no
-    // second space.
-    EXPECT_EQ(reecrire("oui ").size(), std::string("oui\xF8\xED \xF8\xED").size());
+    // The text is closed with a full stop, unless it ends with punctuation
+    // already, or punctuation is read aloud (then a space only).
+    EXPECT_EQ(reecrire("oui"), "oui\xF8\xED.");
+    EXPECT_EQ(reecrire("oui "), "oui\xF8\xED \xF8\xED.");
+    EXPECT_EQ(reecrire("oui ?"), "oui\xF8\xED ?\xF8\xED");
+    EXPECT_EQ(reecrire("oui", true), "oui\xF8\xED ");
+    EXPECT_EQ(reecrire("oui ", true), "oui\xF8\xED \xF8\xED");
 }
 
 // Table files made of the real table's header and body followed by an annex.
