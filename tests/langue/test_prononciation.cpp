@@ -189,38 +189,33 @@ struct SeuilFamille {
 };
 
 constexpr SeuilFamille kSeuilsFamilles[] = {
-    {"abreviations", 26.6, 40.0},
-    {"c-g", 71.7, 82.0},
-    {"consonnes-finales", 14.6, 60.9},
-    {"dizaines", 61.1, 69.4},
-    {"e-muet", 57.5, 81.8},
-    {"emprunts-et-divers", 19.5, 24.3},
-    {"grands-nombres", 68.9, 68.9},
-    {"h-aspire", 51.7, 79.3},
-    {"heures-dates", 29.4, 38.2},
-    {"i-voyelle", 3.2, 58.0},
-    {"ill-l", 27.2, 54.5},
-    {"inversions-imperatifs", 53.8, 53.8},
-    {"liaison-nombres", 57.8, 71.0},
-    {"liaisons", 66.6, 86.1},
-    {"mots-courants", 92.8, 97.6},
-    {"nasales", 57.1, 69.0},
-    {"oi-y", 30.0, 45.0},
-    {"ordinaux-romains", 0.0, 0.0},
-    {"s-z", 52.9, 61.7},
-    {"sigles-lettres", 20.5, 20.5},
-    {"trait-union-chiffres", 8.6, 8.6},
-    {"unites-symboles", 36.8, 36.8},
-    {"verbes-ent", 26.8, 36.5},
-    {"voyelles", 66.6, 92.5},
-    {"x-w", 50.0, 62.5},
+    {"abreviations", 96.6, 96.6},
+    {"c-g", 82.0, 82.0},
+    {"consonnes-finales", 60.9, 60.9},
+    {"dizaines", 69.3, 69.3},
+    {"e-muet", 81.7, 81.7},
+    {"emprunts-et-divers", 24.3, 24.3},
+    {"grands-nombres", 89.6, 89.6},
+    {"h-aspire", 79.2, 79.2},
+    {"heures-dates", 91.1, 91.1},
+    {"i-voyelle", 58.0, 58.0},
+    {"ill-l", 54.4, 54.4},
+    {"inversions-imperatifs", 53.7, 53.7},
+    {"liaison-nombres", 71.0, 71.0},
+    {"liaisons", 86.0, 86.0},
+    {"mots-courants", 97.5, 97.5},
+    {"nasales", 68.9, 68.9},
+    {"oi-y", 44.9, 44.9},
+    {"ordinaux-romains", 88.8, 88.8},
+    {"s-z", 61.7, 61.7},
+    {"sigles-lettres", 97.0, 97.0},
+    {"trait-union-chiffres", 86.9, 86.9},
+    {"unites-symboles", 89.4, 89.4},
+    {"verbes-ent", 36.5, 36.5},
+    {"voyelles", 92.5, 92.5},
+    {"x-w", 62.4, 62.4},
 };
 
-// The families where every item already reads alike alone and in the
-// sentence; elsewhere a word at the very end of a text may still be misread.
-const std::set<std::string> kFamillesSansEcart = {
-    "grands-nombres", "sigles-lettres", "trait-union-chiffres", "unites-symboles",
-};
 
 struct Lecture {
     Entree entree;
@@ -278,10 +273,8 @@ TEST_F(Prononciation, FamillesSeulesCommeEnPhrase) {
     for (const auto& l : lireFamilles(inventaire())) {
         if (l.phrase == kAvantApi + l.seul + kApresApi) continue;
         ++ecarts;
-        const bool exige = kFamillesSansEcart.count(l.entree.famille) > 0;
-        std::cout << "  familles.tsv:" << l.entree.ligne << "  " << l.entree.famille << "  " << l.entree.texte
-                  << "  alone " << l.seul << "  in sentence " << l.phrase << (exige ? "  (checked)" : "") << "\n";
-        EXPECT_FALSE(exige) << l.entree.texte << ": alone " << l.seul << ", in sentence " << l.phrase;
+        ADD_FAILURE() << "familles.tsv:" << l.entree.ligne << "  " << l.entree.famille << "  " << l.entree.texte
+                      << ": alone " << l.seul << ", in sentence " << l.phrase;
     }
     std::cout << ecarts << " items read differently alone and in the sentence\n";
 }
