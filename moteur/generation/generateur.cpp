@@ -3,9 +3,12 @@
 #include "generateur.h"
 
 #include "arithmetique.h"
+#include "melodie.h"
 #include "filtre.h"
 #include "interface/reglages.h"
 #include "phonetique/table_langue.h"
+
+#include <cmath>
 
 namespace vocane {
 
@@ -37,6 +40,10 @@ void Generateur::parler(const uint8_t *texte)
         // as with sound output off; without one there is nothing to do.
         if (!avecWave) return;
         avecSon = 0;
+    }
+    if (melodie != nullptr) {
+        dixiemes_ = melodie->hauteur[0];
+        multiplicateur_ = facteurHauteur * std::exp2(dixiemes_ / 120.0);
     }
     if (!demarrerMarche()) return;
 

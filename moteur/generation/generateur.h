@@ -25,6 +25,7 @@
 namespace vocane {
 
 class SortieSon;
+struct Melodie;
 
 class Generateur {
 public:
@@ -62,6 +63,10 @@ public:
     // should the data give them one anyway, the lookup stays inside the
     // table's body and only picks a wrong segment.
     static bool phonemePlacable(int8_t code);
+
+    // The sentence melody of the string (melodie.h), when the table has one.
+    // Without it the pitch and rate factors act alone, exactly as ever.
+    const Melodie *melodie = nullptr;
 
     // When set, samples for the sound output go to this function instead of
     // a SortieSon, and parler creates none (a stand-in device for tests).
@@ -108,10 +113,16 @@ private:
     bool ouvrirSortie();
     bool pousserSon(int16_t e); // false: playback has ended (stop)
     void viderSon();
+    // With a melody: glides the pitch offset one step towards the target
+    // of the incoming side's phoneme; the pitch factor the periods use.
+    void suivreMelodie();
+    double hauteurEffective() const { return melodie != nullptr ? multiplicateur_ : facteurHauteur; }
     void chargerSegmentVoix1(int s);
     void chargerSegmentVoix2(int s);
 
     SortieSon *sortie_ = nullptr; // the utterance's stream while avecSon
+    double dixiemes_ = 0;         // melody: the pitch offset reached, tenths of a semitone
+    double multiplicateur_ = 0;   // melody: facteurHauteur raised by that offset
     uint16_t sommes_[256] = {};    // the period's voice sums, modulo 2^16
     int16_t periode_[256] = {};    // the period's output samples
 };

@@ -153,7 +153,7 @@ bool Generateur::avancer(int s, bool avecTemps)
 
     calculerLongueurPeriode();
     if (avecTemps)
-        creditTemps = static_cast<float>(creditTemps - static_cast<double>(longueurPeriode) * facteurHauteur);
+        creditTemps = static_cast<float>(creditTemps - static_cast<double>(longueurPeriode) * hauteurEffective());
     return true;
 }
 
@@ -172,7 +172,7 @@ void Generateur::calculerLongueurPeriode()
                          static_cast<double>(longueurVoix2[1]) * poidsVoix2[1];
     const double moyenne = somme / poids; // kept in double, not rounded to float
     // Rounded to nearest, then only the low 8 bits are kept (256 gives 0).
-    longueurPeriode = octetBas(tronquer(moyenne / facteurHauteur + 0.5));
+    longueurPeriode = octetBas(tronquer(moyenne / hauteurEffective() + 0.5));
 }
 
 void Generateur::copierEntrant()

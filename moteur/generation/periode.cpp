@@ -22,7 +22,10 @@
 #include "generateur.h"
 #include "son/wave.h"
 
+#include "melodie.h"
+
 #include <bit>
+#include <cmath>
 #include <cstdio>
 
 namespace vocane {
@@ -117,8 +120,16 @@ void ecrireWave(const int16_t *echantillons, int n)
 
 } // namespace
 
+void Generateur::suivreMelodie()
+{
+    const int32_t i = positionPhoneme[1];
+    dixiemes_ += (melodie->hauteur[i] - dixiemes_) * melodie->lissage;
+    multiplicateur_ = facteurHauteur * std::exp2(dixiemes_ / 120.0);
+}
+
 bool Generateur::genererPeriode()
 {
+    if (melodie != nullptr) suivreMelodie();
     // A not-a-number credit fails the comparison and stops the loop.
     while (creditTemps >= 0.0f) {
         if (!avancer(1, true)) break;
@@ -149,7 +160,8 @@ bool Generateur::genererPeriode()
     // A period of length 0 makes no sample but is charged as one: with a
     // negative credit nothing else would ever change and the utterance
     // would not end.
-    const double duree = static_cast<double>(p == 0 ? 1 : p) * facteurDebit;
+    double duree = static_cast<double>(p == 0 ? 1 : p) * facteurDebit;
+    if (melodie != nullptr) duree = duree * 100.0 / melodie->duree[positionPhoneme[1]]; // accents last longer
     if (creditPause > 0.0f)
         creditPause = static_cast<float>(creditPause - duree);
     else

@@ -2,6 +2,7 @@
 
 #include "conversion_utf8.h"
 #include "generation/generateur.h"
+#include "generation/melodie.h"
 #include "marques_mots.h"
 #include "phonetique/phonetiseur.h"
 #include "phonetique/pretraitement.h"
@@ -86,6 +87,7 @@ void tacheLecture(DemandeLecture *d)
     ouvrirWave();
     {
         Generateur generateur;
+        generateur.melodie = planifier(tamponPhonemes);
         generateur.parler(tamponPhonemes);
     }
     fermerWave();
@@ -160,6 +162,16 @@ void demanderLecture(const char *texte, int16_t volume, int16_t debit, int16_t h
     }
     // Let the speaking thread start at once.
     std::this_thread::yield();
+}
+
+const Melodie *planifier(const uint8_t *chaine)
+{
+    ReglagesMelodie r;
+    if (!lireReglagesMelodie(tableLangue.annexe, r)) return nullptr;
+    // Question words come from the normalisation stage, which phonetic
+    // input does not pass through.
+    if (reglages.modePhonetique() != 0) std::memset(motsInterrogatifs, 0, sizeof motsInterrogatifs);
+    return planifierMelodie(r, chaine, motsInterrogatifs, MAX_MARQUES + 1);
 }
 
 void traduire(const uint8_t *texteMarque, ObservateurTrace observateur, void *contexte)

@@ -43,6 +43,11 @@ uint8_t *preparerTexte(const char *texte);
 void traduire(const uint8_t *texteMarque, ObservateurTrace observateur = nullptr,
               void *contexte = nullptr);
 
+// The melody of a phoneme string just translated, when the language table
+// has one; null otherwise.
+struct Melodie;
+const Melodie *planifier(const uint8_t *chaine);
+
 // The speaking thread's body; frees the request.
 void tacheLecture(DemandeLecture *demande);
 

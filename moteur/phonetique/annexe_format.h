@@ -44,7 +44,9 @@ enum Section : uint8_t {
     NOMBRES = 9,        // "17" is never a key; "0".."16", "20".."60", "80", "100", "1000", ... -> words
     ORDINAUX = 10,      // "1" -> "premier", "cinq" -> "cinquième": forms the general rule misses
     MONNAIES = 11,      // "€" -> "euro|euros": like UNITES, and "12,50 €" is "12 euros 50"
-    DERNIERE_SECTION = MONNAIES,
+    MELODIE = 12,       // "chute-finale" -> "-50": the sentence melody (its keys: generation/melodie.h)
+    INTERROGATIFS = 13, // "quand" -> "": a question that starts with it has the melody of a question word
+    DERNIERE_SECTION = INTERROGATIFS,
 };
 
 enum Option : uint16_t {

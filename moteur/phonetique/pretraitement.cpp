@@ -11,6 +11,8 @@
 
 namespace vocane {
 
+uint8_t motsInterrogatifs[MAX_MARQUES + 1];
+
 namespace {
 
 using namespace annexe;
@@ -504,18 +506,35 @@ void pretraiter(const AnnexeLangue &annexe, const uint8_t *texte, uint8_t *sorti
     // The words: runs of bytes between separators and word marks.
     struct Etendue {
         int32_t debut, fin;
+        int32_t mot; // word marks before it: the word it belongs to
     };
     std::vector<Etendue> etendues;
+    int32_t marques = 0;
     for (int32_t i = 0; i < longueur;) {
         if (separateur(texte[i])) {
             ++i;
         } else if (marque(texte, i)) {
             i += 2;
+            ++marques;
         } else {
             const int32_t d = i;
             while (i < longueur && !separateur(texte[i]) && !marque(texte, i)) ++i;
-            etendues.push_back({d, i});
+            etendues.push_back({d, i, marques});
         }
+    }
+
+    // Question words among the first two words of a sentence.
+    std::memset(motsInterrogatifs, 0, sizeof motsInterrogatifs);
+    for (std::size_t k = 0, rang = 0; k < etendues.size(); ++k) {
+        const Mot m = decouper(Vue(reinterpret_cast<const char *>(texte) + etendues[k].debut,
+                                   static_cast<std::size_t>(etendues[k].fin - etendues[k].debut)));
+        if (rang < 2 && etendues[k].mot <= MAX_MARQUES) {
+            const std::string mot = std::string(m.elision) + std::string(m.coeur);
+            if (annexe.chercherSansCasse(INTERROGATIFS, mot.data(), mot.size()) != nullptr ||
+                annexe.chercherSansCasse(INTERROGATIFS, m.coeur.data(), m.coeur.size()) != nullptr)
+                motsInterrogatifs[etendues[k].mot] = 1;
+        }
+        rang = finPhrase(m.apres) ? 0 : rang + 1;
     }
 
     Etape etape(annexe);

@@ -27,9 +27,16 @@
 
 #include "annexe_langue.h"
 
+#include "interface/marques_mots.h"
+
 #include <cstdint>
 
 namespace vocane {
+
+// Word k of the last text rewritten (counted by its word marks from 0) is a
+// question word near the start of its sentence (annex section
+// INTERROGATIFS): the melody of its question starts high and falls.
+extern uint8_t motsInterrogatifs[MAX_MARQUES + 1];
 
 // Writes the rewritten texte into sortie (capacite bytes, terminator
 // included, at least the length of texte + 1). Words whose rewriting would

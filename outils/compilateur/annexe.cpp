@@ -23,6 +23,7 @@ constexpr Genre kGenres[] = {
     {"lettre", ax::LETTRES, true},           {"mois", ax::MOIS, true},
     {"nombre", ax::NOMBRES, true},           {"ordinal", ax::ORDINAUX, true},
     {"sigle-lu", ax::SIGLES_LUS, false},     {"avant-romain", ax::AVANT_ROMAIN, false},
+    {"melodie", ax::MELODIE, true},          {"interrogatif", ax::INTERROGATIFS, false},
 };
 
 }  // namespace
@@ -54,7 +55,7 @@ void lireAnnexe(const std::vector<std::string>& mots, const Emplacement& ou, Sou
     }
     throw ErreurSource(ou, "unknown annex kind '" + mots[0] +
                                "' (option, abreviation, titre, unite, monnaie, lettre, mois, nombre, ordinal, "
-                               "sigle-lu, avant-romain)");
+                               "sigle-lu, avant-romain, melodie, interrogatif)");
 }
 
 std::vector<uint8_t> assemblerAnnexe(const Source& source) {

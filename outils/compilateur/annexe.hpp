@@ -2,8 +2,8 @@
 // follow the body. The format is the engine's own (phonetique/annexe_format.h).
 //
 //   annexe option fin-de-texte|normalisation
-//   annexe abreviation|titre|unite|monnaie|lettre|mois|nombre|ordinal CLÉ VALEUR
-//   annexe sigle-lu|avant-romain MOT
+//   annexe abreviation|titre|unite|monnaie|lettre|mois|nombre|ordinal|melodie CLÉ VALEUR
+//   annexe sigle-lu|avant-romain|interrogatif MOT
 #pragma once
 
 #include <cstdint>
