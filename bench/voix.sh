@@ -2,6 +2,8 @@
 # Measures the voice Baryto on our own output, beside espeak-ng -v fr in the
 # same run (both taken through 10000 Hz).
 #   bench/voix.sh [BUILD_DIR]       (default: build-voix)
+#   DONNEES=DIR bench/voix.sh ...   the engine reads its data files from DIR
+#                                   (an older voice, to compare)
 # Needs praat, sox, python3-numpy and espeak-ng; pocketsphinx for the
 # listener check of ../shared/ecoute/ when it is there.
 # Sustained vowels and period boundaries go through vocane-voix-essai (a
@@ -19,7 +21,7 @@ analyse() { /usr/bin/python3 "$racine/bench/voix_analyse.py" "$@"; }
 # espeak NAME TEXT: espeak-ng's speech of TEXT, through 10000 Hz.
 espeak() { espeak-ng -v fr -w "$tmp/e.raw.wav" "${@:3}" "$2" 2>/dev/null; sox "$tmp/e.raw.wav" -r 10000 "$1"; }
 # vocane NAME TEXT [options]
-vocane() { "$sortie/vocane" -q -w "$1" "${@:3}" "$2"; }
+vocane() { "$sortie/vocane" ${DONNEES:+--donnees "$DONNEES"} -q -w "$1" "${@:3}" "$2"; }
 corpus=$racine/../shared/corpus
 
 echo "== step detector self-test"
@@ -109,7 +111,7 @@ for v in a E @ o u y i e 2; do
 done
 
 if [ -x "$sortie/vocane" ] && [ -f "$sortie/Vocane.tab" ]; then
-    parle() { "$sortie/vocane" -q "$@"; }
+    parle() { "$sortie/vocane" ${DONNEES:+--donnees "$DONNEES"} -q "$@"; }
 else
     echo "(no engine in $sortie: pitch, rate and volume through the model)"
     parle() { local w=""; local args=(); while [ $# -gt 0 ]; do case $1 in

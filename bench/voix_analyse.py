@@ -39,7 +39,8 @@ def db(v):
 # gain fitted on the 10 ms before it, the lag free within +-3 samples of the
 # local period so that jitter is no step); a step is a jump of the residual
 # from one sample to the next that is at least a tenth of the speech peak
-# (-20 dB) and stands far above the residual's own jumps around it.
+# (-20 dB), stands far above the residual's own jumps around it, and is not
+# the excitation of the period before, grown or faded.
 
 def periode_locale(x, centre, fenetre=300):
     a = max(0, centre - fenetre)
@@ -49,7 +50,7 @@ def periode_locale(x, centre, fenetre=300):
     r = np.correlate(s, s, mode="full")[len(s) - 1:]
     r = r / r[0]
     lag = 25 + int(np.argmax(r[25:200]))
-    return lag if r[lag] > 0.5 else 0
+    return lag if r[lag] > 0.3 else 0
 
 
 def saut_residuel(x):
@@ -59,6 +60,7 @@ def saut_residuel(x):
     n = len(x)
     dx = np.diff(x, prepend=x[0])
     res = dx.copy()
+    lags = np.zeros(n, dtype=int)
     bloc = 30
     for debut in range(0, n, bloc):
         t = periode_locale(x, debut + bloc // 2)
@@ -82,19 +84,36 @@ def saut_residuel(x):
         fin = min(n, debut + bloc)
         idx = np.arange(debut, fin)
         res[debut:fin] = dx[idx] - g * dx[np.maximum(idx - lag, 0)]
-    return res
+        lags[debut:fin] = lag
+    return res, lags
 
 
 def sauts(x, crete=None):
     """Sample indices of abrupt steps (merged within 15 ms)."""
     if crete is None:
         crete = np.percentile(np.abs(x), 99.9)
-    d = np.abs(saut_residuel(x))
+    r, lags = saut_residuel(x)
+    d = np.abs(r)
     # Around each sample, the residual's typical jump, the sample itself excluded.
     autour = np.sqrt(np.convolve(d * d, np.ones(101) / 100, mode="same") - d * d / 100)
     candidats = np.nonzero((d >= 0.1 * crete) & (d >= 5 * autour))[0]
+    # A jump that repeats the jump of one period earlier, scaled by a gain
+    # between 0.4 and 2.5, is the glottal excitation of a voice that swells
+    # or fades: no step.
+    dx = np.diff(x, prepend=x[0])
     evenements = []
     for c in candidats:
+        t = lags[c]
+        if t and c >= t + 5 and c + 3 <= len(dx):
+            ici = dx[c - 2:c + 3]
+            explique = False
+            for lag in range(t - 3, t + 4):
+                avant = dx[c - lag - 2:c - lag + 3]
+                pp = np.dot(avant, avant)
+                g = np.clip(np.dot(ici, avant) / pp if pp > 0 else 0.0, 0.4, 2.5)
+                explique |= np.abs(ici - g * avant).max() < 0.07 * crete
+            if explique:
+                continue
         if not evenements or c - evenements[-1] > 150:
             evenements.append(int(c))
     return evenements
@@ -212,7 +231,7 @@ def salve(chemin):
     salve = x[rel:rel + 100]
     voyelle = x[rel + 150:rel + 2000]
     niveau = db(np.abs(salve).max()) - db(np.abs(voyelle).max())
-    f, p = spectre(x[rel:rel + 150] * 1.0)
+    f, p = spectre(x[rel:rel + 50] * 1.0)
     bas = bande(f, p, 500, 2000)
     haut = bande(f, p, 3500, 5000)
     m = (f >= 500) & (f < 4900)
