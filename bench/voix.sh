@@ -51,6 +51,15 @@ for i in "${!voyelles_v[@]}"; do
         printf "  %-2s target %4d/%4d  vocane %4d/%4d (%+5.1f/%+5.1f %%) %s  espeak-ng %4d/%4d (%+5.1f/%+5.1f %%)\n", v, c1, c2, f1, f2, e1, e2, ok, g1, g2, h1, h2 }'
 done
 
+echo "== the same vowels at the lowest and highest pitch steps (F1/F2, Hz)"
+for h in 0 15; do
+    vocane "$tmp/vh.wav" "patpètpétpitpotpqtputpetpöt" --phonetique --hauteur "$h"
+    ligne="  vocane at $h: "
+    i=0
+    while read -r _ _ f1 f2; do ligne+="${voyelles_v[$i]:-?} $f1/$f2  "; i=$((i + 1)); done < <(mesure "$tmp/vh.wav" voyelles)
+    echo "$ligne"
+done
+
 echo "== abrupt steps per second of speech (corpus sentences)"
 phrases=("$(cat "$corpus/fr-short.txt")")
 while IFS= read -r p; do phrases+=("$p"); done < <(tr '\n' ' ' <"$corpus/fr-10k.txt" | grep -o '[^.!?]*[.!?]' | sed 's/^ *//' | sed -n '2,4p;13,14p')
