@@ -1,5 +1,5 @@
 # Measures one WAVE file for bench/voix.sh.
-# Arguments: file, what ("formants" or "hauteur" or "intensite")
+# Arguments: file, what ("formants", "voyelles", "impulsions", "hauteur" or "intensite")
 form Mesure
     sentence fichier
     word quoi formants
@@ -29,6 +29,37 @@ if quoi$ = "formants"
     f1 = Get value at time: 1, t, "hertz", "linear"
     f2 = Get value at time: 2, t, "hertz", "linear"
     writeInfoLine: fixed$(f1, 0), " ", fixed$(f2, 0)
+elsif quoi$ = "voyelles"
+    # Every voiced stretch longer than 30 ms: start, end, F1 and F2 at its middle.
+    selectObject: son
+    formant = To Formant (burg): 0, 5, 5000, 0.025, 50
+    selectObject: son
+    impulsions = To PointProcess (periodic, cc): 60, 300
+    grille = To TextGrid (vuv): 0.02, 0.01
+    n = Get number of intervals: 1
+    writeInfo: ""
+    for i to n
+        selectObject: grille
+        etiquette$ = Get label of interval: 1, i
+        debut = Get start time of interval: 1, i
+        fin = Get end time of interval: 1, i
+        if etiquette$ = "V" and fin - debut > 0.03
+            selectObject: formant
+            f1 = Get value at time: 1, (debut + fin) / 2, "hertz", "linear"
+            f2 = Get value at time: 2, (debut + fin) / 2, "hertz", "linear"
+            appendInfoLine: fixed$(debut, 3), " ", fixed$(fin, 3), " ", fixed$(f1, 0), " ", fixed$(f2, 0)
+        endif
+    endfor
+elsif quoi$ = "impulsions"
+    # Glottal pulse times, one a line.
+    selectObject: son
+    impulsions = To PointProcess (periodic, cc): 50, 400
+    n = Get number of points
+    writeInfo: ""
+    for i to n
+        t = Get time from index: i
+        appendInfoLine: fixed$(t, 5)
+    endfor
 elsif quoi$ = "hauteur"
     selectObject: son
     pitch = To Pitch: 0, 50, 400

@@ -31,6 +31,11 @@ double Resonateur::filtrer(double x) {
     return y;
 }
 
+double Resonateur::gain(double frequence) const {
+    const std::complex<double> z1 = std::polar(1.0, -2.0 * std::numbers::pi * frequence / kFrequenceEchantillonnage);
+    return std::abs(a_ / (1.0 - b_ * z1 - c_ * z1 * z1));
+}
+
 // The inverse of a resonator: unity gain at 0 Hz, a notch at its frequency.
 AntiResonateur::AntiResonateur(double frequence, double largeur) {
     auto k = coefficients(frequence, largeur);

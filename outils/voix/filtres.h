@@ -13,6 +13,9 @@ class Resonateur {
 public:
     Resonateur(double frequence, double largeur);
     double filtrer(double x);
+    // Magnitude of its response at a frequency (Hz): unity at 0 Hz, and at
+    // resonance a gain that grows with the frequency for a given bandwidth.
+    double gain(double frequence) const;
 
 private:
     double a_, b_, c_;

@@ -25,8 +25,10 @@ void ajouter(Series& s, Serie serie, const LigneSource& l) {
     for (std::size_t i = 0; i < serie.segments.size(); ++i) {
         auto& d = serie.segments[i];
         d.nom = serie.nom + "[" + std::to_string(i) + "]";
-        // Every segment gets its own noise, the same at every build.
-        d.graine = static_cast<std::uint32_t>(s.nombreSegments + static_cast<int>(i)) * 7919u + 17u;
+        // Every series gets its own noise, the same at every build; its
+        // segments take consecutive stretches of it.
+        d.graine = static_cast<std::uint32_t>(s.nombreSegments) * 7919u + 17u;
+        d.rang = static_cast<int>(i);
     }
     s.nombreSegments += static_cast<int>(serie.segments.size());
     serie.origine = l;

@@ -19,7 +19,8 @@ struct DescriptionSegment {
     std::string vers;           // end of a glide ("" if none)
     double fraction = 0;        // how far along the glide
     int longueur = 0;           // samples
-    std::uint32_t graine = 0;   // noise seed
+    std::uint32_t graine = 0;   // noise seed, one per series
+    int rang = 0;               // which stretch of the series' noise
 };
 
 struct Serie {

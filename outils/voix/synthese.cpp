@@ -127,16 +127,20 @@ void mesurerSortie(const std::vector<double>& periode, double& efficaceSortie, d
 
 }  // namespace
 
-Rendu rendreSegment(const Timbre& t, int longueur, std::uint32_t graine) {
+Rendu rendreSegment(const Timbre& t, int longueur, std::uint32_t graine, int rang) {
     const int n = longueur;
     Rendu rendu;
     rendu.echantillons.assign(n, 0);
     if (t.silence || n == 0) return rendu;
 
     const int te = std::clamp(static_cast<int>(std::lround(t.ouverture * n)), 2, n - 1);
-    const int total = (kPeriodesReglage + 1) * n;
-    // Cut so that the closure of the kept period lands on sample L/4.
-    const int debut = (kPeriodesReglage - 1) * n + te - indiceFermeture(n);
+    // Cut so that the closure of the kept period lands on sample L/4; stretch
+    // rang starts rang periods later (the voice is periodic, the noise runs on).
+    const int debut = (kPeriodesReglage - 1 + rang) * n + te - indiceFermeture(n);
+    const int total = debut + 2 * n;
+    // Sample k of the segment: from the stretch that the engine plays from
+    // sample L/4 on, so samples below L/4 come one period later.
+    auto source = [&](int k) { return debut + k + (k < indiceFermeture(n) ? n : 0); };
 
     std::vector<double> voix(n, 0.0), souffle(n, 0.0), friction(n, 0.0);
     Conduit conduitVoix(t), conduitSouffle(t);
@@ -144,25 +148,28 @@ Rendu rendreSegment(const Timbre& t, int longueur, std::uint32_t graine) {
     std::vector<double> gains;
     for (const auto& b : t.bandes) {
         bandes.emplace_back(b.frequence, b.largeur);
-        gains.push_back(std::pow(10.0, b.gain / 20.0));
+        // The gain is the band's level at its own frequency.
+        gains.push_back(std::pow(10.0, b.gain / 20.0) / bandes.back().gain(b.frequence));
     }
     Bruit bruit(graine);
     double inclinaison = 0;
+    std::vector<double> voixLongue(total), souffleLong(total), frictionLong(total);
     for (int i = 0; i < total; ++i) {
         int phase = i % n;
         double g = sourceGlottale(phase, te);
         inclinaison = (1.0 - t.pente) * g + t.pente * inclinaison;
-        double v = conduitVoix.filtrer(inclinaison);
+        voixLongue[i] = conduitVoix.filtrer(inclinaison);
         // Noise of a voiced sound is stronger while the glottis is open.
         double b = bruit.suivant() * (t.voisement > 0 && phase >= te ? 0.5 : 1.0);
-        double s = conduitSouffle.filtrer(b);
+        souffleLong[i] = conduitSouffle.filtrer(b);
         double f = 0;
         for (std::size_t k = 0; k < bandes.size(); ++k) f += gains[k] * bandes[k].filtrer(b);
-        if (i >= debut && i < debut + n) {
-            voix[i - debut] = v;
-            souffle[i - debut] = s;
-            friction[i - debut] = f;
-        }
+        frictionLong[i] = f;
+    }
+    for (int k = 0; k < n; ++k) {
+        voix[k] = voixLongue[source(k)];
+        souffle[k] = souffleLong[source(k)];
+        friction[k] = frictionLong[source(k)];
     }
     if (t.salve > 0) {
         // A burst starts where the engine starts reading (sample L/4) and decays.

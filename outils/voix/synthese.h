@@ -24,9 +24,12 @@ constexpr double kEfficaceReference = 26.0;
 // Highest 8-bit peak allowed, before and after the output filter.
 constexpr double kCreteMax = 120.0;
 
-// graine chooses the noise: segments of one noisy timbre get different seeds
-// so that a held fricative does not repeat one period.
-Rendu rendreSegment(const Timbre& t, int longueur, std::uint32_t graine);
+// graine chooses the noise, rang the stretch of it: segments of one series
+// share a seed and take consecutive stretches (rang 0, 1, 2...) of one
+// continuous noise, each laid out so that the engine, reading every segment
+// from sample L/4 on, plays the stretches end to end without a seam. A held
+// fricative then neither repeats one period nor restarts its noise at each.
+Rendu rendreSegment(const Timbre& t, int longueur, std::uint32_t graine, int rang = 0);
 
 // Index of the glottal closure in a segment of length L.
 constexpr int indiceFermeture(int longueur) { return longueur / 4; }

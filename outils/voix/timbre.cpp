@@ -27,6 +27,10 @@ void appliquer(Timbre& t, const LigneSource& ligne, const std::string& cle, cons
     else if (cle == "pente") t.pente = nombre(ligne, valeur);
     else if (cle == "niveau") t.niveau = nombre(ligne, valeur);
     else if (cle == "salve") t.salve = nombre(ligne, valeur);
+    else if (cle == "cible") {
+        t.cible = listeNombres(ligne, valeur);
+        if (t.cible.size() != 2) ligne.erreur("cible= needs F1,F2");
+    }
     else ligne.erreur("unknown key '" + cle + "'");
 }
 
@@ -59,6 +63,7 @@ std::map<std::string, Timbre> lireTimbres(const std::vector<LigneSource>& lignes
             if (modele == timbres.end()) ligne.erreur("unknown timbre '" + ligne.mots[i + 1] + "'");
             t = modele->second;
             t.nom = ligne.mots[0];
+            t.cible.clear();
             i += 2;
         }
         for (; i < ligne.mots.size(); ++i) {

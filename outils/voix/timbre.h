@@ -31,6 +31,7 @@ struct Timbre {
     double niveau = 0;               // loudness in dB against a vowel
     double salve = 0;                // > 0: the noise is a burst decaying with this time constant (ms)
     bool silence = false;
+    std::vector<double> cible;       // F1, F2 (Hz) that the output should show, for the bench; not inherited
 };
 
 // Reads timbres.txt: "nom cle=valeur ..." per line, or "nom = autre cle=valeur"

@@ -17,7 +17,7 @@ Voix construireVoix(const std::string& dossier, const std::string& fichierPhonem
                          " segments, more than the " + std::to_string(kSegmentsMax) + " a segment number can address");
     for (const auto& s : v.series.liste)
         for (const auto& d : s.segments) {
-            Rendu r = rendreSegment(timbreDe(d, v.timbres), d.longueur, d.graine);
+            Rendu r = rendreSegment(timbreDe(d, v.timbres), d.longueur, d.graine, d.rang);
             v.segmentsLimites += r.limite ? 1 : 0;
             v.segments.push_back(std::move(r.echantillons));
         }

@@ -130,3 +130,65 @@ TEST(Synthese, SilenceIsZeroAndTheSameSeedGivesTheSameNoise) {
     const Voix& v = voixBaryto();
     EXPECT_EQ(rendreSegment(v.timbres.at("s"), 90, 42).echantillons, rendreSegment(v.timbres.at("s"), 90, 42).echantillons);
 }
+
+namespace {
+
+// Segments rang 0..n-1 of one noisy timbre, concatenated in the order the
+// engine plays them: each from sample L/4 on, cyclically.
+std::vector<double> bruitEnchaine(const Timbre& t, int longueur, int n) {
+    std::vector<double> x;
+    for (int r = 0; r < n; ++r) {
+        auto s = rendreSegment(t, longueur, 77, r).echantillons;
+        for (int k = 0; k < longueur; ++k) x.push_back(s[(k + indiceFermeture(longueur)) % longueur]);
+    }
+    return x;
+}
+
+Timbre friction(std::vector<Bande> bandes) {
+    Timbre t;
+    t.nom = "essai";
+    t.friction = 1;
+    t.bandes = std::move(bandes);
+    return t;
+}
+
+// Mean power (dB) of x within +-100 Hz of a frequency, Hann window.
+double niveauAutour(const std::vector<double>& x, double frequence) {
+    const double n = static_cast<double>(x.size());
+    double somme = 0;
+    int bins = 0;
+    for (double f = frequence - 100; f <= frequence + 100; f += kFrequenceEchantillonnage / n) {
+        double re = 0, im = 0;
+        for (std::size_t k = 0; k < x.size(); ++k) {
+            double w = 0.5 - 0.5 * std::cos(2 * M_PI * k / n);
+            re += w * x[k] * std::cos(2 * M_PI * f * k / kFrequenceEchantillonnage);
+            im += w * x[k] * std::sin(2 * M_PI * f * k / kFrequenceEchantillonnage);
+        }
+        somme += re * re + im * im;
+        ++bins;
+    }
+    return 10 * std::log10(somme / bins);
+}
+
+}  // namespace
+
+TEST(Synthese, FricationBandsOfEqualGainComeOutEquallyLoudWhateverTheirFrequency) {
+    // A resonator of unity gain at 0 Hz is about 20 dB stronger at 4 kHz
+    // than at 1 kHz for the same bandwidth: the gain must be the band's own.
+    for (double aigu : {-6.0, 0.0}) {
+        auto x = bruitEnchaine(friction({{1000, 200, 0}, {4000, 200, aigu}}), 90, 40);
+        EXPECT_NEAR(niveauAutour(x, 4000) - niveauAutour(x, 1000), aigu, 3.0) << "band at 4 kHz set to " << aigu << " dB";
+    }
+}
+
+TEST(Synthese, NoiseRunsOnFromOneSegmentOfASeriesToTheNext) {
+    // A narrow band of noise moves little from one sample to the next; a
+    // seam where one segment's noise stops and another's starts jumps.
+    auto x = bruitEnchaine(friction({{800, 80, 0}}), 90, 12);
+    double dedans = 0, joint = 0;
+    for (std::size_t k = 1; k < x.size(); ++k) {
+        double saut = std::abs(x[k] - x[k - 1]);
+        (k % 90 == 0 ? joint : dedans) = std::max(k % 90 == 0 ? joint : dedans, saut);
+    }
+    EXPECT_LE(joint, dedans * 1.2) << "largest jump at a seam " << joint << ", inside the segments " << dedans;
+}
