@@ -20,16 +20,9 @@ int8_t hauteurs[TAILLE_TAMPON_PHONEMES + 1];
 uint8_t durees[TAILLE_TAMPON_PHONEMES + 1];
 Melodie plan;
 
-// A decimal value of the section, clamped; the default when absent or not
-// a number.
 int valeur(const AnnexeLangue &a, const char *cle, int defaut, int min, int max)
 {
-    const char *v = a.chercher(MELODIE, cle, std::strlen(cle));
-    if (v == nullptr || *v == 0) return defaut;
-    char *fin = nullptr;
-    const long n = std::strtol(v, &fin, 10);
-    if (fin == v) return defaut;
-    return n < min ? min : n > max ? max : static_cast<int>(n);
+    return a.entier(MELODIE, cle, defaut, min, max);
 }
 
 int code(const uint8_t *chaine, int32_t i) { return static_cast<int8_t>(chaine[i] - 65); }

@@ -129,4 +129,14 @@ const char *AnnexeLangue::chercherSansCasse(Section section, const char *cle, st
     });
 }
 
+int AnnexeLangue::entier(Section section, const char *cle, int defaut, int min, int max) const
+{
+    const char *v = chercher(section, cle, std::strlen(cle));
+    if (v == nullptr || *v == 0) return defaut;
+    char *fin = nullptr;
+    const long n = std::strtol(v, &fin, 10);
+    if (fin == v) return defaut;
+    return n < min ? min : n > max ? max : static_cast<int>(n);
+}
+
 } // namespace vocane

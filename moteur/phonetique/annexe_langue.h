@@ -30,6 +30,10 @@ public:
     // The same, with the key's ASCII letters compared without case.
     const char *chercherSansCasse(annexe::Section section, const char *cle, std::size_t n) const;
 
+    // The value of key as a decimal number, clamped to min..max; defaut
+    // when the key is missing or its value is not a number.
+    int entier(annexe::Section section, const char *cle, int defaut, int min, int max) const;
+
 private:
     template <typename Egal>
     const char *chercherAvec(annexe::Section section, const char *cle, std::size_t n, Egal egal) const;

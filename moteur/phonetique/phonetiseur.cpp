@@ -8,6 +8,8 @@
 
 #include "interface/marques_mots.h"
 
+#include <cstring>
+
 namespace vocane {
 
 namespace {
@@ -107,8 +109,20 @@ void Phonetiseur::lirePhonetique(const uint8_t *texte, uint8_t *s, int32_t capac
     if (capacite < 1) return;
     commencer(texte, s, capacite);
     if (tableLangue.chargee()) {
+        // With a sentence melody, . ? ! ; write its pause codes, so that a
+        // melody can be written by hand; otherwise they are ignored.
+        const AnnexeLangue &a = tableLangue.annexe;
+        const bool melodie = a.chercher(annexe::MELODIE, "voyelles", 8) != nullptr;
+        const int codes[4] = {a.entier(annexe::MELODIE, "phrase", 34, 0, 127),
+                              a.entier(annexe::MELODIE, "question", 35, 0, 127),
+                              a.entier(annexe::MELODIE, "exclamation", 37, 0, 127),
+                              a.entier(annexe::MELODIE, "virgule", 36, 0, 127)};
         while (caractereSuivant() != 0) {
-            const uint8_t k = tableLangue.codePhonetique(tableLangue.plierCaractere(caractere));
+            uint8_t k = tableLangue.codePhonetique(tableLangue.plierCaractere(caractere));
+            if (k == CODE_IGNORE && melodie) {
+                const char *p = std::strchr(".?!;", caractere);
+                if (p != nullptr && caractere != 0) k = static_cast<uint8_t>(codes[p - ".?!;"]);
+            }
             if (k != CODE_IGNORE) ajouter(static_cast<uint8_t>(k + 65));
         }
     }

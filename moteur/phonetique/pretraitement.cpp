@@ -523,12 +523,15 @@ void pretraiter(const AnnexeLangue &annexe, const uint8_t *texte, uint8_t *sorti
         }
     }
 
-    // Question words among the first two words of a sentence.
+    // Question words first in a sentence, or second after a preposition
+    // ("À quelle heure"), but not after "est-ce" ("Est-ce que" asks yes or no).
     std::memset(motsInterrogatifs, 0, sizeof motsInterrogatifs);
+    bool apresEstCe = false;
     for (std::size_t k = 0, rang = 0; k < etendues.size(); ++k) {
         const Mot m = decouper(Vue(reinterpret_cast<const char *>(texte) + etendues[k].debut,
                                    static_cast<std::size_t>(etendues[k].fin - etendues[k].debut)));
-        if (rang < 2 && etendues[k].mot <= MAX_MARQUES) {
+        if (rang == 0) apresEstCe = m.coeur == "Est-ce" || m.coeur == "est-ce" || m.coeur == "EST-CE";
+        if (rang < 2 && !(rang == 1 && apresEstCe) && etendues[k].mot <= MAX_MARQUES) {
             const std::string mot = std::string(m.elision) + std::string(m.coeur);
             if (annexe.chercherSansCasse(INTERROGATIFS, mot.data(), mot.size()) != nullptr ||
                 annexe.chercherSansCasse(INTERROGATIFS, m.coeur.data(), m.coeur.size()) != nullptr)
