@@ -115,6 +115,7 @@ private:
         lieux_[cle] = ici();
     }
     int lieu(const std::string& cle, const Emplacement& ou) const {
+        if (!cle.empty() && cle[0] == '@') return std::stoi(cle.substr(1));
         const auto a = cle.rfind("liste:", 0) == 0 ? alias_.find(cle.substr(6)) : alias_.end();
         const auto it = lieux_.find(a == alias_.end() ? cle : "liste:" + a->second);
         if (it == lieux_.end()) {
@@ -379,8 +380,7 @@ private:
                 const auto& r = f.liste->regles[k];
                 symboles_.push_back({ici(), "regle", f.nom, r.ou});
                 octet(static_cast<uint8_t>(r.suivante.back()));
-                for (auto c : r.codes) octet(c);
-                action(r.action, r.ou, f.nom);
+                emission(r.codes, r.action, r.ou);
             }
             // Any other character: a follow string that no text holds (the
             // normalised text has no control character), hence the backtrack.
@@ -432,8 +432,7 @@ private:
                 octet(kSuivante);
                 suivante(r.suivante, r.codes, r.action, r);
             } else {
-                for (auto c : r.codes) octet(c);
-                action(r.action, r.ou, l.nom);
+                emission(r.codes, r.action, r.ou);
             }
             ++i;
         }
@@ -444,11 +443,36 @@ private:
             symboles_.push_back({ici(), "suivante", l.nom, s.regle->ou});
             for (unsigned char c : s.chaine) octet(c);
             octet(0);
-            for (auto c : s.codes) octet(c);
-            action(s.action, s.regle->ou, l.nom);
+            emission(s.codes, s.action, s.regle->ou);
         }
         enregistrementsSuite();
         poserFourches();
+    }
+
+    // Output codes and an action. When an earlier rule ended with the same
+    // codes and action (or with more codes before them), emission goes on
+    // there through a shared tail (control 83): three bytes instead of the
+    // codes and the action.
+    void emission(const std::vector<uint8_t>& codes, const Action& a, const Emplacement& ou) {
+        const std::string fin = "|" + std::to_string(static_cast<int>(a.genre)) + "|" + a.cible + "|" +
+                                std::to_string(a.attente);
+        auto cle = [&](size_t debut) {
+            std::string k;
+            for (size_t i = debut; i < codes.size(); ++i) k += std::to_string(codes[i]) + ",";
+            return k + fin;
+        };
+        if (!codes.empty()) {
+            if (const auto it = queuesPartagees_.find(cle(0)); it != queuesPartagees_.end()) {
+                octet(kQueue);
+                refs_.push_back({corps_.size(), "@" + std::to_string(it->second), ou});
+                mot16(0);
+                return;
+            }
+        }
+        const int debut = ici();
+        for (size_t i = 0; i < codes.size(); ++i) queuesPartagees_.try_emplace(cle(i), debut + static_cast<int>(i));
+        for (auto c : codes) octet(c);
+        action(a, ou, "");
     }
 
     // Identical follow records (same string, codes and action) are laid out once.
@@ -493,7 +517,8 @@ private:
     std::map<std::string, std::string> fourches_;
     std::vector<Fourche> fourchesAFaire_;
     std::optional<Emplacement> echecOu_;
-    std::map<std::string, std::string> alias_;  // list -> the identical list laid out in its place
+    std::map<std::string, std::string> alias_;
+    std::map<std::string, int> queuesPartagees_;  // codes and action -> file offset of the first code  // list -> the identical list laid out in its place
 };
 
 }  // namespace

@@ -428,6 +428,28 @@ TEST(Compilateur, FourchesEtListesIdentiques) {
     EXPECT_NE(mot16(o, table_apv + 2 * ('B' - 32)), mot16(o, defaut + 2 * ('B' - 32)));
 }
 
+// A rule that ends with the codes and action of an earlier rule, or with
+// their last codes, goes on there through a shared tail (control 83).
+TEST(Compilateur, FinsDeReglesPartagees) {
+    const std::string regles =
+        "liste tout\n"
+        "  A -> E s a .\n"
+        "  B -> s a .\n"    // the end of A's codes
+        "  C -> s a > tout\n"  // another action: its own bytes
+        "  [8] -> E s a .\n";
+    const auto t = compilerTexte(regles);
+    const auto& o = t.octets;
+    const int base = lignes(kSocle);
+    const int a = symbole(t, base + 2), b = symbole(t, base + 3), c = symbole(t, base + 4), d = symbole(t, base + 5);
+    EXPECT_EQ(std::vector<uint8_t>(o.begin() + a, o.begin() + a + 5), (std::vector<uint8_t>{'A', 1, 10, 0, 80}));
+    EXPECT_EQ(b, a + 7);
+    EXPECT_EQ(std::vector<uint8_t>(o.begin() + b, o.begin() + b + 2), (std::vector<uint8_t>{'B', 83}));
+    EXPECT_EQ(mot16(o, b + 2), a + 2);
+    EXPECT_EQ(std::vector<uint8_t>(o.begin() + c, o.begin() + c + 4), (std::vector<uint8_t>{'C', 10, 0, 81}));
+    EXPECT_EQ(std::vector<uint8_t>(o.begin() + d, o.begin() + d + 2), (std::vector<uint8_t>{8, 83}));
+    EXPECT_EQ(mot16(o, d + 2), a + 1);
+}
+
 TEST(Compilateur, DesassembleurNommeTablesEtRegles) {
     const auto t = compilerTexte("liste tout\n  S \"S\" -> s .\n  [8] -> . defaut +z\n");
     const auto texte = desassembler(ImageTable(t.octets), &inventaire());
