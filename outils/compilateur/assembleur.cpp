@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "cp1252.hpp"
@@ -51,13 +52,16 @@ public:
         valeurs();
         tablesGenerateur();
         tablesSuivantes();
-        for (const auto& l : src_.listes) liste(l);
+        listesIdentiques();
+        for (const auto& l : src_.listes)
+            if (!alias_.count(l.nom)) liste(l);
         for (const auto& q : src_.queues) {
             poser("queue:" + q.nom, q.ou);
             symboles_.push_back({ici(), "queue", "", q.ou});
             for (auto c : q.codes) octet(c);
             action(q.action, q.ou, "");
         }
+        poserEchec();
         enregistrementsSuite();
         entete_[DebutReglesHuit] = lieu("liste:" + src_.apresHuit, src_.ouApresNombre);
         entete_[DebutReglesSixDix] = lieu("liste:" + src_.apresSixDix, src_.ouApresNombre);
@@ -111,7 +115,9 @@ private:
         lieux_[cle] = ici();
     }
     int lieu(const std::string& cle, const Emplacement& ou) const {
-        const auto it = lieux_.find(cle);
+        if (!cle.empty() && cle[0] == '@') return std::stoi(cle.substr(1));
+        const auto a = cle.rfind("liste:", 0) == 0 ? alias_.find(cle.substr(6)) : alias_.end();
+        const auto it = lieux_.find(a == alias_.end() ? cle : "liste:" + a->second);
         if (it == lieux_.end()) {
             const auto deux = cle.find(':');
             const auto genre = cle.substr(0, deux);
@@ -230,6 +236,55 @@ private:
         return std::nullopt;
     }
 
+    // Lists with the same rules (a rule that searches its own list again
+    // counting as the same) are laid out once. The engine compares the address
+    // of a list with the character's default list before the class-5
+    // lookahead, so two lists that a table and the default table give for the
+    // same consonant are merged only if they were the same list already.
+    void listesIdentiques() {
+        auto contenu = [](const Liste& l) {
+            std::string s;
+            for (const auto& r : l.regles) {
+                s += std::to_string(r.premier) + (r.classe ? "c" : "x") + r.suivante + '\0';
+                for (auto c : r.codes) s += std::to_string(c) + ",";
+                const bool soiMeme = r.action.genre == Action::Genre::Voir && r.action.cible == l.nom;
+                s += "|" + std::to_string(static_cast<int>(r.action.genre)) + "|" + (soiMeme ? "@" : r.action.cible) +
+                     "|" + std::to_string(r.action.attente) + ";";
+            }
+            return s;
+        };
+        // For every table other than the default one and every consonant:
+        // its list and the default list.
+        std::vector<std::pair<std::string, std::string>> paires;
+        const auto defaut = std::find_if(src_.tables.begin(), src_.tables.end(),
+                                         [](const TableSuivante& t) { return t.nom == "defaut"; });
+        if (defaut != src_.tables.end())
+            for (const auto& t : src_.tables) {
+                if (t.nom == "defaut") continue;
+                for (int c = 32; c < 256; ++c) {
+                    if (classe(static_cast<uint8_t>(c)) != 5) continue;
+                    std::set<std::string> v1{t.nom}, v2{"defaut"};
+                    const auto a = entree(t, static_cast<uint8_t>(c), v1);
+                    const auto b = entree(*defaut, static_cast<uint8_t>(c), v2);
+                    if (a && b && a->first != b->first) paires.emplace_back(a->first, b->first);
+                }
+            }
+        auto racine = [&](const std::string& n) {
+            const auto it = alias_.find(n);
+            return it == alias_.end() ? n : it->second;
+        };
+        std::map<std::string, std::string> premiere;
+        for (const auto& l : src_.listes) {
+            auto [it, nouvelle] = premiere.try_emplace(contenu(l), l.nom);
+            if (nouvelle) continue;
+            alias_[l.nom] = it->second;
+            const bool confondues = std::any_of(paires.begin(), paires.end(), [&](const auto& p) {
+                return racine(p.first) == racine(p.second);
+            });
+            if (confondues) alias_.erase(l.nom);
+        }
+    }
+
     void tablesSuivantes() {
         std::vector<const TableSuivante*> ordre;
         for (const auto& t : src_.tables)
@@ -272,39 +327,162 @@ private:
         }
     }
 
+    // Rules i..j-1 of a list that differ only by the last character of their
+    // follow string ("ENT " "ENT," "ENT." "ENT-", the word ends of a '$'):
+    // a fork. They are laid out as one rule whose follow string stops before
+    // that last character and goes on in a small list that matches it
+    // exactly, each with its own codes and action, and whose last rule fails
+    // on purpose so that the engine backtracks to the rule's first character
+    // as the first of the separate rules would have. Only where the clearing
+    // of the class-5 lookahead cannot tell the two apart: at a word start, or
+    // when the shorter follow string still holds a vowel.
+    size_t finFourche(const Liste& l, size_t i) const {
+        const auto& a = l.regles[i];
+        if (a.classe || a.suivante.empty()) return i + 1;
+        const std::string prefixe = a.suivante.substr(0, a.suivante.size() - 1);
+        bool voyelle = false;
+        for (unsigned char c : prefixe) {
+            const auto k = classe(c);
+            if (k < 3 || k > 5) return i + 1;
+            if (k <= 4) voyelle = true;
+        }
+        if (!voyelle && l.nom.rfind("debut-", 0) != 0) return i + 1;
+        std::set<char> dernieres{a.suivante.back()};
+        size_t j = i + 1;
+        for (; j < l.regles.size(); ++j) {
+            const auto& b = l.regles[j];
+            if (b.classe || b.premier != a.premier || b.suivante.size() != a.suivante.size() ||
+                b.suivante.compare(0, prefixe.size(), prefixe) != 0 || !dernieres.insert(b.suivante.back()).second)
+                break;
+        }
+        return j;
+    }
+
+    // The list that a fork goes on in, laid out once per content.
+    std::string fourche(const Liste& l, size_t i, size_t j) {
+        std::string contenu;
+        for (size_t k = i; k < j; ++k) {
+            const auto& r = l.regles[k];
+            contenu += r.suivante.back();
+            for (auto c : r.codes) contenu += static_cast<char>(c);
+            contenu += "|" + std::to_string(static_cast<int>(r.action.genre)) + "|" + r.action.cible + "|" +
+                       std::to_string(r.action.attente) + ";";
+        }
+        auto [it, nouvelle] = fourches_.try_emplace(contenu, "fourche:" + std::to_string(fourches_.size()));
+        if (nouvelle) fourchesAFaire_.push_back({it->second, &l, i, j});
+        return it->second;
+    }
+
+    void poserFourches() {
+        for (const auto& f : fourchesAFaire_) {
+            poser("liste:" + f.nom, f.liste->ou);
+            for (size_t k = f.debut; k < f.fin; ++k) {
+                const auto& r = f.liste->regles[k];
+                symboles_.push_back({ici(), "regle", f.nom, r.ou});
+                octet(static_cast<uint8_t>(r.suivante.back()));
+                emission(r.codes, r.action, r.ou);
+            }
+            // Any other character: a follow string that no text holds (the
+            // normalised text has no control character), hence the backtrack.
+            const auto& ou = f.liste->regles[f.debut].ou;
+            symboles_.push_back({ici(), "regle", f.nom, ou});
+            octet(8);
+            octet(kSuivante);
+            if (!echecOu_) echecOu_ = ou;
+            reference("echec", ou);
+        }
+        fourchesAFaire_.clear();
+        enregistrementsSuite();
+    }
+
+    void poserEchec() {
+        if (!echecOu_) return;
+        for (int c = 123; c < 256; ++c)
+            if (src_.pliage[c] == kJamais)
+                throw ErreurSource(*echecOu_, "a character folds to the byte 1, which ends the word-end forks");
+        poser("echec", *echecOu_);
+        symboles_.push_back({ici(), "suivante", "", *echecOu_});
+        octet(kJamais);
+        octet(0);
+        action(Action{Action::Genre::Suite, "defaut", 0}, *echecOu_, "");
+        enregistrementsSuite();
+    }
+
     void liste(const Liste& l) {
         poser("liste:" + l.nom, l.ou);
         if (l.regles.empty()) throw ErreurSource(l.ou, "list '" + lisible(l.nom) + "' has no rule");
-        suivantesParContenu_.clear();
-        for (const auto& r : l.regles) {
+        for (size_t i = 0; i < l.regles.size();) {
+            const auto& r = l.regles[i];
             symboles_.push_back({ici(), "regle", l.nom, r.ou});
             octet(r.premier);
+            if (const size_t j = finFourche(l, i); j > i + 1) {
+                const auto nom = fourche(l, i, j);
+                const std::string prefixe = r.suivante.substr(0, r.suivante.size() - 1);
+                if (prefixe.empty()) {
+                    octet(kVoir);
+                    reference("liste:" + nom, r.ou);
+                } else {
+                    octet(kSuivante);
+                    suivante(prefixe, {}, Action{Action::Genre::Voir, nom, 0}, r);
+                }
+                i = j;
+                continue;
+            }
             if (!r.suivante.empty()) {
                 octet(kSuivante);
-                // Identical follow records (same string, codes and action) are laid out once.
-                std::string contenu = r.suivante + '\0';
-                for (auto c : r.codes) contenu += static_cast<char>(c);
-                contenu += "|" + std::to_string(static_cast<int>(r.action.genre)) + "|" + r.action.cible + "|" +
-                           std::to_string(r.action.attente);
-                auto [it, nouveau] = suivantesParContenu_.try_emplace(contenu, "suivante:" + std::to_string(suivantes_.size()));
-                if (nouveau) suivantes_.push_back({it->second, &r});
-                reference(it->second, r.ou);
+                suivante(r.suivante, r.codes, r.action, r);
             } else {
-                for (auto c : r.codes) octet(c);
-                action(r.action, r.ou, l.nom);
+                emission(r.codes, r.action, r.ou);
             }
+            ++i;
         }
         // Follow records and next records of this list sit right after it.
         for (; suivantFait_ < suivantes_.size(); ++suivantFait_) {
-            const auto& [cle, r] = suivantes_[suivantFait_];
-            poser(cle, r->ou);
-            symboles_.push_back({ici(), "suivante", l.nom, r->ou});
-            for (unsigned char c : r->suivante) octet(c);
+            const auto& s = suivantes_[suivantFait_];
+            poser(s.cle, s.regle->ou);
+            symboles_.push_back({ici(), "suivante", l.nom, s.regle->ou});
+            for (unsigned char c : s.chaine) octet(c);
             octet(0);
-            for (auto c : r->codes) octet(c);
-            action(r->action, r->ou, l.nom);
+            emission(s.codes, s.action, s.regle->ou);
         }
         enregistrementsSuite();
+        poserFourches();
+    }
+
+    // Output codes and an action. When an earlier rule ended with the same
+    // codes and action (or with more codes before them), emission goes on
+    // there through a shared tail (control 83): three bytes instead of the
+    // codes and the action.
+    void emission(const std::vector<uint8_t>& codes, const Action& a, const Emplacement& ou) {
+        const std::string fin = "|" + std::to_string(static_cast<int>(a.genre)) + "|" + a.cible + "|" +
+                                std::to_string(a.attente);
+        auto cle = [&](size_t debut) {
+            std::string k;
+            for (size_t i = debut; i < codes.size(); ++i) k += std::to_string(codes[i]) + ",";
+            return k + fin;
+        };
+        if (!codes.empty()) {
+            if (const auto it = queuesPartagees_.find(cle(0)); it != queuesPartagees_.end()) {
+                octet(kQueue);
+                refs_.push_back({corps_.size(), "@" + std::to_string(it->second), ou});
+                mot16(0);
+                return;
+            }
+        }
+        const int debut = ici();
+        for (size_t i = 0; i < codes.size(); ++i) queuesPartagees_.try_emplace(cle(i), debut + static_cast<int>(i));
+        for (auto c : codes) octet(c);
+        action(a, ou, "");
+    }
+
+    // Identical follow records (same string, codes and action) are laid out once.
+    void suivante(const std::string& chaine, const std::vector<uint8_t>& codes, const Action& a, const Regle& r) {
+        std::string contenu = chaine + '\0';
+        for (auto c : codes) contenu += static_cast<char>(c);
+        contenu += "|" + std::to_string(static_cast<int>(a.genre)) + "|" + a.cible + "|" + std::to_string(a.attente);
+        auto [it, nouveau] = suivantesParContenu_.try_emplace(contenu, "suivante:" + std::to_string(suivantes_.size()));
+        if (nouveau) suivantes_.push_back({it->second, chaine, codes, a, &r});
+        reference(it->second, r.ou);
     }
 
     void enregistrementsSuite() {
@@ -317,10 +495,30 @@ private:
         enAttente_.clear();
     }
 
-    std::vector<std::pair<std::string, const Regle*>> suivantes_;
+    struct Suivante {
+        std::string cle, chaine;
+        std::vector<uint8_t> codes;
+        Action action;
+        const Regle* regle;
+    };
+    struct Fourche {
+        std::string nom;
+        const Liste* liste;
+        size_t debut, fin;
+    };
+    // A byte that the normalised text never holds: folding turns every
+    // control character into a space.
+    static constexpr uint8_t kJamais = 1;
+
+    std::vector<Suivante> suivantes_;
     std::map<std::string, std::string> suivantesParContenu_;
     size_t suivantFait_ = 0;
     std::map<std::string, std::pair<Action, Emplacement>> enAttente_;
+    std::map<std::string, std::string> fourches_;
+    std::vector<Fourche> fourchesAFaire_;
+    std::optional<Emplacement> echecOu_;
+    std::map<std::string, std::string> alias_;
+    std::map<std::string, int> queuesPartagees_;  // codes and action -> file offset of the first code  // list -> the identical list laid out in its place
 };
 
 }  // namespace

@@ -21,7 +21,8 @@ struct Jeton {
 bool estMotCle(const std::string& m) {
     static const std::set<std::string> motsCles = {
         "inclure", "repetition", "classe", "classe-autres", "plier", "lettre", "signe", "mot",
-        "apres-nombre", "table", "liste", "groupe", "queue", "terminaison", "exception", "compte-avant-suite", "annexe"};
+        "apres-nombre", "table", "liste", "groupe", "queue", "terminaison", "exception", "prefixe",
+        "compte-avant-suite", "annexe"};
     return motsCles.count(m) != 0;
 }
 
@@ -84,9 +85,12 @@ private:
     std::vector<std::pair<uint8_t, std::string>> terminaisons_;
 
 public:
-    // Lists "debut-X" made by 'exception' get their last rule (go on in the
-    // list of X) once the whole source is read.
+    // Lists "debut-X" made by 'exception' get their prefixes, then their last
+    // rule (go on in the list of X), once the whole source is read.
     void finir() {
+        for (auto& l : src_.listes)
+            if (auto_.count(l.nom))
+                for (const auto& p : prefixes_[l.nom]) l.regles.push_back(p);
         if (!groupeAvantSuite_.empty()) avantSuite();
         for (auto& l : src_.listes) {
             if (!auto_.count(l.nom)) continue;
@@ -102,6 +106,7 @@ public:
 
 private:
     std::map<std::string, Emplacement> auto_;
+    std::map<std::string, std::vector<Regle>> prefixes_;  // debut-X -> its 'prefixe' rules
     std::string groupeAvantSuite_;
     Emplacement ouAvantSuite_;
 
@@ -166,8 +171,23 @@ private:
         }
     }
 
+    // The list debut-X of a word's first letter, made by the first
+    // 'exception' or 'prefixe' that needs it.
+    Liste& listeDebut(const std::string& mot, const Emplacement& ou) {
+        const std::string nomListe = "debut-" + mot.substr(0, 1);
+        auto it = std::find_if(src_.listes.begin(), src_.listes.end(), [&](const Liste& l) { return l.nom == nomListe; });
+        if (it == src_.listes.end()) {
+            src_.listes.push_back(Liste{nomListe, ou, {}});
+            auto_[nomListe] = ou;
+            return src_.listes.back();
+        }
+        if (!auto_.count(nomListe))
+            throw ErreurSource(ou, "list '" + versAffichage(nomListe) + "' is written by hand; exceptions fill it alone");
+        return *it;
+    }
+
     void exception(const std::vector<Jeton>& j, const Emplacement& ou) {
-        // exception WORD -> PHONEMES [+PH]
+        // exception WORD -> PHONEMES [+PH | > LIST] [/ PHONEMES [/ PHONEMES]]
         if (j.size() < 3 || j[2].texte != "->") throw ErreurSource(ou, "expected: exception WORD -> PHONEMES [+phoneme]");
         const auto& mot = j[1].texte;
         if (terminaisons_.empty()) throw ErreurSource(ou, "'exception' needs 'terminaison' lines before it");
@@ -175,29 +195,32 @@ private:
         r.ou = ou;
         r.action.genre = Action::Genre::Suite;
         r.action.cible = "debut";
-        // "A [+p] / B": A (and the liaison p) before a space, where the word
-        // goes on into the sentence; B before a comma or a full stop.
+        // "A [+p] / B / C": A (and the liaison p) before a space, where the
+        // word goes on into the sentence; B before a comma or a full stop; C
+        // before a hyphen ("est-il"), B when not given. "A > LIST": after the
+        // space, LIST reads the next word's first character.
         const size_t fin = j.size();
-        size_t barre = 3;
-        while (barre < fin && !(j[barre].texte == "/" && !j[barre].guillemet)) ++barre;
+        std::vector<size_t> barres;
+        for (size_t k = 3; k < fin; ++k)
+            if (j[k].texte == "/" && !j[k].guillemet) barres.push_back(k);
+        if (barres.size() > 2) throw ErreurSource(ou, "an exception has at most three forms");
+        const size_t barre = barres.empty() ? fin : barres[0];
         size_t finCodes = barre;
-        if (finCodes > 3 && j[finCodes - 1].texte.size() > 1 && j[finCodes - 1].texte[0] == '+') {
+        std::string listeApres;
+        if (finCodes > 4 && j[finCodes - 2].texte == ">" && !j[finCodes - 2].guillemet) {
+            listeApres = j[finCodes - 1].texte;
+            finCodes -= 2;
+        } else if (finCodes > 3 && j[finCodes - 1].texte.size() > 1 && j[finCodes - 1].texte[0] == '+') {
             const auto c = phoneme(j[finCodes - 1].texte.substr(1), ou);
             if (c == 0 || c > 127) throw ErreurSource(ou, "a pending code must be 1..127");
             r.action.attente = static_cast<int8_t>(c);
             --finCodes;
         }
         r.codes = codes(j, 3, finCodes, ou);
-        const auto codesFinPhrase = barre < fin ? codes(j, barre + 1, fin, ou) : r.codes;
-        const std::string nomListe = "debut-" + mot.substr(0, 1);
-        auto it = std::find_if(src_.listes.begin(), src_.listes.end(), [&](const Liste& l) { return l.nom == nomListe; });
-        if (it == src_.listes.end()) {
-            src_.listes.push_back(Liste{nomListe, ou, {}});
-            auto_[nomListe] = ou;
-            it = src_.listes.end() - 1;
-        } else if (!auto_.count(nomListe)) {
-            throw ErreurSource(ou, "list '" + versAffichage(nomListe) + "' is written by hand; exceptions fill it alone");
-        }
+        const auto codesFinPhrase =
+            barres.empty() ? r.codes : codes(j, barres[0] + 1, barres.size() > 1 ? barres[1] : fin, ou);
+        const auto codesTiret = barres.size() > 1 ? codes(j, barres[1] + 1, fin, ou) : codesFinPhrase;
+        auto& debut = listeDebut(mot, ou);
         std::vector<Regle> regles;
         if (mot.size() == 1) {
             // A one-letter word: the word end itself follows the letter.
@@ -217,9 +240,33 @@ private:
             ajouterRegle(r, regles, ou);
         }
         for (auto& c : regles) {
-            if (c.action.genre == Action::Genre::Voir) c.codes = codesFinPhrase;
-            it->regles.push_back(c);
+            if (c.action.genre == Action::Genre::Voir) {
+                const char t = c.suivante.empty() ? static_cast<char>(c.premier) : c.suivante.back();
+                c.codes = t == '-' ? codesTiret : codesFinPhrase;
+            } else if (!listeApres.empty()) {
+                c.action.genre = Action::Genre::Voir;
+                c.action.cible = listeApres;
+            }
+            debut.regles.push_back(c);
         }
+    }
+
+    // prefixe BEGINNING -> PHONEMES: a word that starts with these letters
+    // says them so and goes on with the letter that follows, after every
+    // exception of its first letter.
+    void prefixe(const std::vector<Jeton>& j, const Emplacement& ou) {
+        if (j.size() < 4 || j[2].texte != "->" || j[1].texte.size() < 2)
+            throw ErreurSource(ou, "expected: prefixe LETTERS -> PHONEMES (two letters or more)");
+        const auto& mot = j[1].texte;
+        Regle r;
+        r.ou = ou;
+        r.premier = static_cast<uint8_t>(mot[1]);
+        r.suivante = mot.substr(2);
+        r.codes = codes(j, 3, j.size(), ou);
+        r.action.genre = Action::Genre::Suite;
+        r.action.cible = "defaut";
+        listeDebut(mot, ou);
+        prefixes_["debut-" + mot.substr(0, 1)].push_back(r);
     }
 
     static std::string nettoyer(const std::string& s) {
@@ -585,6 +632,8 @@ private:
             ouAvantSuite_ = ou;
         } else if (d == "exception") {
             exception(j, ou);
+        } else if (d == "prefixe") {
+            prefixe(j, ou);
         } else if (d == "queue") {
             // queue NAME -> PHONEMES ACTION
             if (j.size() < 4 || j[2].texte != "->") throw ErreurSource(ou, "expected: queue NAME -> PHONEMES ACTION");

@@ -334,10 +334,12 @@ TEST(Compilateur, LitLesTablesDuGenerateur) {
     }
 }
 
-// An exception becomes one follow-string rule per word end in the list
-// debut-X, each four bytes long, then a last rule that goes on in the
-// letter's own list; the form after '/' is said before punctuation.
-TEST(Compilateur, ExceptionUneRegleParFinDeMot) {
+// An exception is one four-byte rule in the list debut-X: its follow string
+// stops before the word end and goes on in a fork, a list that takes each
+// word end exactly with its own codes and action, then fails on purpose so
+// that the engine backtracks to the next rule; a last rule goes on in the
+// letter's own list. The form after '/' is said before punctuation.
+TEST(Compilateur, ExceptionUneFourcheDeFinsDeMot) {
     const std::string regles =
         "terminaison espace\n"
         "terminaison , virg\n"
@@ -348,28 +350,104 @@ TEST(Compilateur, ExceptionUneRegleParFinDeMot) {
         "  [8] -> .\n"
         "liste A\n"
         "  [8] -> a .\n"
-        "exception AS -> a +z / a s\n";
+        "exception AS -> a +z / a s\n"
+        "exception AZ -> a +z / a s\n";
     const auto t = compilerTexte(regles);
     const auto& o = t.octets;
-    std::vector<int> debut;
-    for (const auto& s : t.symboles)
+    std::vector<int> debut, fourches;
+    for (const auto& s : t.symboles) {
         if (s.genre == "regle" && s.liste == "debut-A") debut.push_back(s.offset);
+        if (s.genre == "regle" && s.liste.rfind("fourche:", 0) == 0) fourches.push_back(s.offset);
+    }
     ASSERT_EQ(debut.size(), 3u);
-    // Before a space: S exactly, then the follow string " ", a, pending z,
-    // and the next word through 'debut'.
-    EXPECT_EQ(o[debut[0]], 'S');
-    EXPECT_EQ(o[debut[0] + 1], 82);
-    const int espace = mot16(o, debut[0] + 2);
-    EXPECT_EQ(std::vector<uint8_t>(o.begin() + espace, o.begin() + espace + 4), (std::vector<uint8_t>{' ', 0, 0, 80}));
-    EXPECT_EQ(o[mot16(o, espace + 4)], 17);
-    // Before a comma: "," then a s, and the comma's list.
+    // S exactly, then the follow string "" is empty: the rule goes straight
+    // to the fork, four bytes; Z likewise, to the same fork.
+    EXPECT_EQ(std::vector<uint8_t>(o.begin() + debut[0], o.begin() + debut[0] + 2), (std::vector<uint8_t>{'S', 81}));
     EXPECT_EQ(debut[1], debut[0] + 4);
-    EXPECT_EQ(o[debut[1]], 'S');
-    const int virgule = mot16(o, debut[1] + 2);
-    EXPECT_EQ(std::vector<uint8_t>(o.begin() + virgule, o.begin() + virgule + 5), (std::vector<uint8_t>{',', 0, 0, 10, 81}));
+    EXPECT_EQ(o[debut[1]], 'Z');
+    const int fourche = mot16(o, debut[0] + 2);
+    EXPECT_EQ(mot16(o, debut[1] + 2), fourche);
+    ASSERT_EQ(fourches.size(), 3u);  // space, comma, and the failing rule
+    EXPECT_EQ(fourches[0], fourche);
+    // Before a space: a, and the next word through 'debut' with the pending z.
+    EXPECT_EQ(std::vector<uint8_t>(o.begin() + fourche, o.begin() + fourche + 3), (std::vector<uint8_t>{' ', 0, 80}));
+    EXPECT_EQ(o[mot16(o, fourche + 3)], 17);
+    // Before a comma: a s, and the comma's list.
+    EXPECT_EQ(std::vector<uint8_t>(o.begin() + fourches[1], o.begin() + fourches[1] + 4), (std::vector<uint8_t>{',', 0, 10, 81}));
+    // Any other character: a follow string of a byte that no text holds.
+    EXPECT_EQ(std::vector<uint8_t>(o.begin() + fourches[2], o.begin() + fourches[2] + 2), (std::vector<uint8_t>{8, 82}));
+    const int echec = mot16(o, fourches[2] + 2);
+    EXPECT_EQ(std::vector<uint8_t>(o.begin() + echec, o.begin() + echec + 2), (std::vector<uint8_t>{1, 0}));
     // Otherwise the letter's own list, with the same character.
     EXPECT_EQ(std::vector<uint8_t>(o.begin() + debut[2], o.begin() + debut[2] + 2), (std::vector<uint8_t>{8, 81}));
     EXPECT_EQ(mot16(o, debut[2] + 2), symbole(t, lignes(kSocle) + 9));
+}
+
+// Word ends after a consonant-only stem are forked only at a word start: the
+// clearing of the class-5 lookahead by a follow string must stay where it was.
+// Identical lists (a list that searches itself counting as the same) are laid
+// out once, except where the engine would then take a consonant's list for its
+// default list.
+TEST(Compilateur, FourchesEtListesIdentiques) {
+    const std::string regles =
+        "terminaison espace\n"
+        "terminaison , virg\n"
+        "table debut comme defaut\n"
+        "table apv comme defaut\n"
+        "liste tout\n"
+        "  [8] -> . debut\n"
+        "liste virg\n"
+        "  [8] -> .\n"
+        "liste A\n"
+        "  S \"EA$\" -> a .\n"   // a vowel in the stem: forked
+        "  S \"C$\" -> a .\n"    // consonants only: four rules
+        "  [8] -> a .\n"
+        "liste E\n"
+        "  S \"EA$\" -> a .\n"
+        "  S \"C$\" -> a .\n"
+        "  [8] -> a .\n"
+        "liste B\n"
+        "  [8] -> s .\n"
+        "liste apv-B\n"
+        "  [8] -> s .\n";
+    const auto t = compilerTexte(regles);
+    const auto& o = t.octets;
+    const int base = lignes(kSocle);
+    int regles_a = 0;
+    for (const auto& s : t.symboles)
+        if (s.genre == "regle" && s.liste == "A") ++regles_a;
+    EXPECT_EQ(regles_a, 4);  // one fork, two word ends, the last rule
+    const int defaut = mot16(o, 50);
+    // E is A's twin: both characters enter the same list.
+    EXPECT_EQ(mot16(o, defaut + 2 * ('E' - 32)), mot16(o, defaut + 2 * ('A' - 32)));
+    EXPECT_EQ(mot16(o, defaut + 2 * ('A' - 32)), symbole(t, base + 10));
+    // apv-B stays apart from B: the class-5 lookahead compares addresses.
+    // The tables lie end to end: defaut, debut, apv.
+    const int table_apv = defaut + 2 * 448;
+    EXPECT_EQ(mot16(o, table_apv + 2 * ('C' - 32)), mot16(o, defaut + 2 * ('C' - 32)));
+    EXPECT_NE(mot16(o, table_apv + 2 * ('B' - 32)), mot16(o, defaut + 2 * ('B' - 32)));
+}
+
+// A rule that ends with the codes and action of an earlier rule, or with
+// their last codes, goes on there through a shared tail (control 83).
+TEST(Compilateur, FinsDeReglesPartagees) {
+    const std::string regles =
+        "liste tout\n"
+        "  A -> E s a .\n"
+        "  B -> s a .\n"    // the end of A's codes
+        "  C -> s a > tout\n"  // another action: its own bytes
+        "  [8] -> E s a .\n";
+    const auto t = compilerTexte(regles);
+    const auto& o = t.octets;
+    const int base = lignes(kSocle);
+    const int a = symbole(t, base + 2), b = symbole(t, base + 3), c = symbole(t, base + 4), d = symbole(t, base + 5);
+    EXPECT_EQ(std::vector<uint8_t>(o.begin() + a, o.begin() + a + 5), (std::vector<uint8_t>{'A', 1, 10, 0, 80}));
+    EXPECT_EQ(b, a + 7);
+    EXPECT_EQ(std::vector<uint8_t>(o.begin() + b, o.begin() + b + 2), (std::vector<uint8_t>{'B', 83}));
+    EXPECT_EQ(mot16(o, b + 2), a + 2);
+    EXPECT_EQ(std::vector<uint8_t>(o.begin() + c, o.begin() + c + 4), (std::vector<uint8_t>{'C', 10, 0, 81}));
+    EXPECT_EQ(std::vector<uint8_t>(o.begin() + d, o.begin() + d + 2), (std::vector<uint8_t>{8, 83}));
+    EXPECT_EQ(mot16(o, d + 2), a + 1);
 }
 
 TEST(Compilateur, DesassembleurNommeTablesEtRegles) {
