@@ -8,6 +8,10 @@
 #include <bit>
 #include <cerrno>
 
+#ifndef S_ISREG // not every Windows runtime defines it
+#define S_ISREG(m) (((m) & S_IFMT) == S_IFREG)
+#endif
+
 namespace vocane {
 
 std::FILE *fluxWave = nullptr;

@@ -20,6 +20,7 @@ std::string raisonSysteme(int numero)
     case EFBIG: return "fichier trop grand";
     case EPIPE: return "le lecteur de la sortie s'est fermé";
     case EIO: return "erreur d'entrée-sortie";
+    case ESPIPE: return "on ne peut pas y revenir pour écrire les longueurs (un tube ? essayez --stdout)";
     default: return std::strerror(numero);
     }
 }

@@ -105,15 +105,22 @@ bool attendreFin()
 // A WAVE target that cannot be written is told before anything is made,
 // and never left as it was: an old file there is a stale one. Opening for
 // writing is the test (permissions alone say nothing for root).
+// A device or a pipe is not opened here (a pipe would see its end of file);
+// the writes will tell.
 bool cibleInscriptible(const std::string &chemin, std::string &message)
 {
-    const int fd = open(chemin.c_str(), O_WRONLY | O_CREAT, 0666);
-    if (fd < 0) {
-        message = "impossible d'écrire " + chemin + " : " + vocane::outil::raisonSysteme(errno);
-        return false;
+    struct stat etat {};
+    int numero = 0;
+    if (stat(chemin.c_str(), &etat) == 0 && S_ISDIR(etat.st_mode)) {
+        numero = EISDIR;
+    } else if (stat(chemin.c_str(), &etat) != 0 || S_ISREG(etat.st_mode)) {
+        const int fd = open(chemin.c_str(), O_WRONLY | O_CREAT, 0666);
+        if (fd < 0) numero = errno;
+        else close(fd);
     }
-    close(fd);
-    return true;
+    if (numero == 0) return true;
+    message = "impossible d'écrire " + chemin + " : " + vocane::outil::raisonSysteme(numero);
+    return false;
 }
 
 // Removes an output file that failed, unless it is not a regular file

@@ -60,6 +60,7 @@ struct Bilan {
     std::atomic<long> arrets{0};
     std::atomic<long> arretMaxUs{0};
     std::atomic<long> texteMaxUs{0};
+    std::vector<long> dureesArret[4]; // microseconds, one list per thread
 };
 
 void retenirMax(std::atomic<long> &max, long v)
@@ -100,8 +101,10 @@ TEST(Tempete, QuatreFilsAppellentLInterfaceAuHasard)
             case 2: {
                 const auto debut = Horloge::now();
                 vocStop();
-                retenirMax(bilan.arretMaxUs, static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(
-                                                                   Horloge::now() - debut).count()));
+                const long us = static_cast<long>(
+                    std::chrono::duration_cast<std::chrono::microseconds>(Horloge::now() - debut).count());
+                retenirMax(bilan.arretMaxUs, us);
+                bilan.dureesArret[numero].push_back(us);
                 ++bilan.arrets;
                 break;
             }
@@ -156,9 +159,14 @@ TEST(Tempete, QuatreFilsAppellentLInterfaceAuHasard)
     EXPECT_EQ(vocIndex(), 0);
     EXPECT_EQ(vocPosLec(), -1);
     EXPECT_GT(bilan.arrets.load(), 0);
-    std::printf("tempete: %d s, %ld appels, %ld arrets, arret le plus long %.1f ms, vocTexte le plus long %.1f ms, son %s\n",
-                secondes, bilan.appels.load(), bilan.arrets.load(), bilan.arretMaxUs.load() / 1000.0,
-                bilan.texteMaxUs.load() / 1000.0, son ? "oui" : "non");
+    std::vector<long> arrets;
+    for (const auto &d : bilan.dureesArret) arrets.insert(arrets.end(), d.begin(), d.end());
+    std::sort(arrets.begin(), arrets.end());
+    auto centile = [&](std::size_t c) { return arrets.empty() ? 0.0 : arrets[(arrets.size() - 1) * c / 100] / 1000.0; };
+    std::printf("tempete: %d s, son %s, %ld appels, %ld arrets ; vocStop median %.1f ms, 99e centile %.1f ms, "
+                "le plus long %.1f ms ; vocTexte le plus long %.1f ms\n",
+                secondes, son ? "oui" : "non", bilan.appels.load(), bilan.arrets.load(), centile(50), centile(99),
+                bilan.arretMaxUs.load() / 1000.0, bilan.texteMaxUs.load() / 1000.0);
     vocane::arreterMoteur();
 }
 
