@@ -4,12 +4,13 @@
 
 #include "arithmetique.h"
 #include "filtre.h"
-#include "interface/lecture.h"
 #include "interface/reglages.h"
 #include "phonetique/table_langue.h"
 #include "son/wave.h"
 
 namespace vocane {
+
+std::atomic<bool> arretRapide{false};
 
 namespace {
 

@@ -20,11 +20,16 @@
 #ifndef VOCANE_GENERATEUR_H
 #define VOCANE_GENERATEUR_H
 
+#include <atomic>
 #include <cstdint>
 
 namespace vocane {
 
 class SortieSon;
+
+// A quick stop (arreterLectureRapide) is under way: the generator ends the
+// utterance after the current period, with sound output on or off.
+extern std::atomic<bool> arretRapide;
 
 class Generateur {
 public:

@@ -20,7 +20,6 @@
 namespace vocane {
 
 std::atomic<SortieSon *> sortieCourante{nullptr};
-std::atomic<bool> arretRapide{false};
 
 namespace {
 

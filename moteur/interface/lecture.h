@@ -58,10 +58,6 @@ void arreterLecture();
 // that link the engine (the command line on Ctrl+C); hosts keep vocStop.
 void arreterLectureRapide();
 
-// Raised by arreterLectureRapide while it waits; the generator reads it
-// after every period.
-extern std::atomic<bool> arretRapide;
-
 // Destroys the sound output of the current utterance, if any.
 void libererSortie();
 
