@@ -104,19 +104,25 @@ bool attendreFin()
 
 // A WAVE target that cannot be written is told before anything is made,
 // and never left as it was: an old file there is a stale one. Opening for
-// writing is the test (permissions alone say nothing for root).
-// A device or a pipe is not opened here (a pipe would see its end of file);
+// writing is the test (permissions alone say nothing for root); a file made
+// by the test is removed at once, so a later failure leaves nothing behind.
+// A device or a pipe is not opened here (a pipe would see its end of file):
 // the writes will tell.
 bool cibleInscriptible(const std::string &chemin, std::string &message)
 {
     struct stat etat {};
+    const bool existe = stat(chemin.c_str(), &etat) == 0;
     int numero = 0;
-    if (stat(chemin.c_str(), &etat) == 0 && S_ISDIR(etat.st_mode)) {
+    if (existe && S_ISDIR(etat.st_mode)) {
         numero = EISDIR;
-    } else if (stat(chemin.c_str(), &etat) != 0 || S_ISREG(etat.st_mode)) {
-        const int fd = open(chemin.c_str(), O_WRONLY | O_CREAT, 0666);
-        if (fd < 0) numero = errno;
-        else close(fd);
+    } else if (!existe || S_ISREG(etat.st_mode)) {
+        const int fd = open(chemin.c_str(), existe ? O_WRONLY : O_WRONLY | O_CREAT | O_EXCL, 0666);
+        if (fd < 0) {
+            numero = errno;
+        } else {
+            close(fd);
+            if (!existe) unlink(chemin.c_str());
+        }
     }
     if (numero == 0) return true;
     message = "impossible d'écrire " + chemin + " : " + vocane::outil::raisonSysteme(numero);
