@@ -7,10 +7,13 @@
 #include "filtre.h"
 #include "interface/reglages.h"
 #include "phonetique/table_langue.h"
+#include "son/wave.h"
 
 #include <cmath>
 
 namespace vocane {
+
+std::atomic<bool> arretRapide{false};
 
 namespace {
 
@@ -53,7 +56,12 @@ void Generateur::parler(const uint8_t *texte)
     creditTemps = static_cast<float>((longueurPeriode >> 1) * static_cast<double>(facteurDebit));
     creditPause = -creditTemps; // pauses before the first phoneme count for nothing
 
+    // Besides its end and a stop seen by the sound output, an utterance
+    // ends at a quick stop (arreterLectureRapide), and, with sound off,
+    // when its WAVE output has failed: nothing would receive the samples.
     while (genererPeriode()) {
+        if (arretRapide.load(std::memory_order_relaxed)) break;
+        if (!avecSon && avecWave && echecWave() != EchecWave::aucun) break;
     }
     if (avecSon) viderSon();
 }

@@ -20,12 +20,17 @@
 #ifndef VOCANE_GENERATEUR_H
 #define VOCANE_GENERATEUR_H
 
+#include <atomic>
 #include <cstdint>
 
 namespace vocane {
 
 class SortieSon;
 struct Melodie;
+
+// A quick stop (arreterLectureRapide) is under way: the generator ends the
+// utterance after the current period, with sound output on or off.
+extern std::atomic<bool> arretRapide;
 
 class Generateur {
 public:

@@ -24,9 +24,7 @@
 
 #include "melodie.h"
 
-#include <bit>
 #include <cmath>
-#include <cstdio>
 
 namespace vocane {
 
@@ -97,27 +95,6 @@ void ajouterEntrant(uint16_t *somme, int p, const int8_t *echantillons, int l, u
     }
 }
 
-// Appends samples to the WAVE stream, each as 2 bytes little-endian, and
-// counts them; the outcome of the write is ignored.
-void ecrireWave(const int16_t *echantillons, int n)
-{
-    if (n <= 0) return;
-    if (fluxWave != nullptr) {
-        if constexpr (std::endian::native == std::endian::little) {
-            std::fwrite(echantillons, 2, static_cast<std::size_t>(n), fluxWave); // already in file order
-        } else {
-            uint8_t octets[2 * 256];
-            for (int k = 0; k < n; ++k) {
-                const auto u = static_cast<uint16_t>(echantillons[k]);
-                octets[2 * k] = static_cast<uint8_t>(u & 0xFF);
-                octets[2 * k + 1] = static_cast<uint8_t>(u >> 8);
-            }
-            std::fwrite(octets, 2, static_cast<std::size_t>(n), fluxWave);
-        }
-    }
-    compteurWave += n;
-}
-
 } // namespace
 
 void Generateur::suivreMelodie()
@@ -150,12 +127,12 @@ bool Generateur::genererPeriode()
         if (avecSon && !pousserSon(e)) {
             // Stopped: the refused sample and those before it are written.
             etatFiltre = filtre;
-            if (avecWave) ecrireWave(periode_, j + 1);
+            if (avecWave) ecrireEchantillonsWave(periode_, j + 1);
             return false;
         }
     }
     etatFiltre = filtre;
-    if (avecWave) ecrireWave(periode_, p);
+    if (avecWave) ecrireEchantillonsWave(periode_, p);
 
     // A period of length 0 makes no sample but is charged as one: with a
     // negative credit nothing else would ever change and the utterance

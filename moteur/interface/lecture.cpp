@@ -14,15 +14,34 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <system_error>
 #include <thread>
+#include <type_traits>
 
 namespace vocane {
 
 std::atomic<SortieSon *> sortieCourante{nullptr};
 
 namespace {
+
+// Requests from the host's threads take turns: vocTexte and vocStop may come
+// from several threads at once, and each runs its whole stop-prepare-start
+// sequence alone (poigneeTache, positionsMots and the request's preparation
+// belong to one caller at a time). The speaking thread never takes it, so a
+// caller that holds it while waiting for that thread cannot deadlock.
+#ifndef _WIN32
+// Built at compile time and never destroyed, as the settings block: the
+// library's unload at exit may still stop an utterance.
+static_assert(std::is_trivially_destructible_v<std::mutex>,
+              "the request lock must survive static destruction at exit");
+constinit std::mutex verrouDemandes;
+#else
+// MinGW's mutexes are made by a function: a plain global, built before
+// DllMain runs initVocane (the settings block does the same).
+std::mutex verrouDemandes;
+#endif
 
 // The most recent speaking thread (none before the first request), and
 // whether its body is still running. Heap-held so that no static destructor
@@ -52,7 +71,10 @@ void libererSortie()
     if (SortieSon *s = sortieCourante.exchange(nullptr)) delete s;
 }
 
-void arreterLecture()
+namespace {
+
+// arreterLecture's body; the caller holds verrouDemandes.
+void arreterLectureVerrouille()
 {
     if (poigneeTache != nullptr) {
         if (tacheEnCours.load()) {
@@ -68,6 +90,22 @@ void arreterLecture()
     reglages.fixerIndexMot(-1);
     fermerWave();
     libererSortie();
+}
+
+} // namespace
+
+void arreterLecture()
+{
+    std::lock_guard<std::mutex> garde(verrouDemandes);
+    arreterLectureVerrouille();
+}
+
+void arreterLectureRapide()
+{
+    std::lock_guard<std::mutex> garde(verrouDemandes);
+    arretRapide.store(true);
+    arreterLectureVerrouille();
+    arretRapide.store(false);
 }
 
 void tacheLecture(DemandeLecture *d)
@@ -127,7 +165,8 @@ void demanderLecture(const char *texte, int16_t volume, int16_t debit, int16_t h
                      int16_t modePhonetique, int16_t modeBavard, int16_t modeCompta,
                      int16_t sortieSon, int16_t sortieWave, const char *nomFichierWave)
 {
-    arreterLecture();
+    std::lock_guard<std::mutex> garde(verrouDemandes);
+    arreterLectureVerrouille();
     if (texte == nullptr) return;
 
     // The host may free or reuse its name as soon as we return: the request

@@ -26,7 +26,7 @@ struct DemandeLecture {
     char *nomFichierWave;  // owned copy of the host's name, or null
 };
 
-// The body of vocTexte: stops the current utterance, prepares the text and
+// The body of vocTexte: takes its turn among the requests, stops the current utterance, prepares the text and
 // starts a speaking thread on it. A null text only stops.
 void demanderLecture(const char *texte, int16_t volume, int16_t debit, int16_t hauteur,
                      int16_t modePhonetique, int16_t modeBavard, int16_t modeCompta,
@@ -53,7 +53,15 @@ void tacheLecture(DemandeLecture *demande);
 
 // Stops the utterance in progress and waits for its thread; then sets
 // indexMot to 0, finishes a WAVE file still open and releases the output.
+// Takes its turn among the requests, as demanderLecture does. With sound
+// off nothing observes the stop flag: the wait lasts until the whole text
+// is generated, so a WAVE file a host asked for is complete.
 void arreterLecture();
+
+// The same, but the generator also ends at its next period with sound off;
+// a WAVE file being written is finished with what was made. For programs
+// that link the engine (the command line on Ctrl+C); hosts keep vocStop.
+void arreterLectureRapide();
 
 // Destroys the sound output of the current utterance, if any.
 void libererSortie();

@@ -1,14 +1,17 @@
 #include "fusion_wave.h"
 
-#include <cstdint>
-#include <fstream>
-#include <iterator>
+#include "erreurs.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
 
 namespace vocane::outil {
 
 namespace {
 
-constexpr std::size_t ENTETE = 44;
+constexpr uint64_t ENTETE = 44;
 
 void ecrire32(std::string &o, uint32_t v)
 {
@@ -20,23 +23,38 @@ void ecrire16(std::string &o, uint16_t v)
     o += static_cast<char>(v >> 8);
 }
 
+// Samples of one part: what follows its 44-byte header, in whole samples.
+uint64_t octetsDonnees(const std::string &chemin, bool &lisible)
+{
+    struct stat etat {};
+    lisible = stat(chemin.c_str(), &etat) == 0;
+    if (!lisible || static_cast<uint64_t>(etat.st_size) < ENTETE) return 0;
+    return (static_cast<uint64_t>(etat.st_size) - ENTETE) & ~uint64_t{1};
+}
+
 } // namespace
 
-bool fusionnerWave(const std::vector<std::string> &parties, std::FILE *sortie, std::string &erreur)
+Fusion fusionnerWave(const std::vector<std::string> &parties, std::FILE *sortie, std::string &erreur,
+                     uint64_t maxOctets)
 {
-    std::string donnees;
+    maxOctets &= ~uint64_t{1};
+    std::vector<uint64_t> tailles;
+    uint64_t total = 0;
     for (const auto &chemin : parties) {
-        std::ifstream f(chemin, std::ios::binary);
-        std::string contenu((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-        if (!f.eof() && !f.good()) {
+        bool lisible = false;
+        tailles.push_back(octetsDonnees(chemin, lisible));
+        if (!lisible) {
             erreur = "lecture impossible : " + chemin;
-            return false;
+            return Fusion::echec;
         }
-        if (contenu.size() >= ENTETE) donnees.append(contenu, ENTETE, std::string::npos);
+        total += tailles.back();
     }
+    const bool tronquee = total > maxOctets;
+    if (tronquee) total = maxOctets;
+
     std::string entete;
     entete += "RIFF";
-    ecrire32(entete, static_cast<uint32_t>(donnees.size() + 36));
+    ecrire32(entete, static_cast<uint32_t>(total + 36));
     entete += "WAVEfmt ";
     ecrire32(entete, 16);
     ecrire16(entete, 1);
@@ -46,14 +64,48 @@ bool fusionnerWave(const std::vector<std::string> &parties, std::FILE *sortie, s
     ecrire16(entete, 2);
     ecrire16(entete, 16);
     entete += "data";
-    ecrire32(entete, static_cast<uint32_t>(donnees.size()));
-    if (std::fwrite(entete.data(), 1, entete.size(), sortie) != entete.size() ||
-        std::fwrite(donnees.data(), 1, donnees.size(), sortie) != donnees.size() ||
-        std::fflush(sortie) != 0) {
-        erreur = "écriture impossible";
-        return false;
+    ecrire32(entete, static_cast<uint32_t>(total));
+    if (std::fwrite(entete.data(), 1, entete.size(), sortie) != entete.size()) {
+        erreur = "écriture impossible : " + raisonSysteme(errno);
+        return Fusion::echec;
     }
-    return true;
+
+    std::vector<char> tampon(1 << 16);
+    uint64_t reste = total;
+    for (std::size_t k = 0; k < parties.size() && reste > 0; ++k) {
+        std::FILE *f = std::fopen(parties[k].c_str(), "rb");
+        if (f == nullptr || std::fseek(f, static_cast<long>(ENTETE), SEEK_SET) != 0) {
+            if (f != nullptr) std::fclose(f);
+            erreur = "lecture impossible : " + parties[k];
+            return Fusion::echec;
+        }
+        uint64_t aCopier = std::min(tailles[k], reste);
+        while (aCopier > 0) {
+            const std::size_t n = static_cast<std::size_t>(std::min<uint64_t>(aCopier, tampon.size()));
+            if (std::fread(tampon.data(), 1, n, f) != n) {
+                std::fclose(f);
+                erreur = "lecture impossible : " + parties[k];
+                return Fusion::echec;
+            }
+            if (std::fwrite(tampon.data(), 1, n, sortie) != n) {
+                erreur = "écriture impossible : " + raisonSysteme(errno);
+                std::fclose(f);
+                return Fusion::echec;
+            }
+            aCopier -= n;
+            reste -= n;
+        }
+        std::fclose(f);
+    }
+    if (std::fflush(sortie) != 0) {
+        erreur = "écriture impossible : " + raisonSysteme(errno);
+        return Fusion::echec;
+    }
+    if (tronquee) {
+        erreur = "la parole dépasse 4 Gio, la limite d'un fichier WAVE : elle s'arrête là";
+        return Fusion::tronquee;
+    }
+    return Fusion::reussie;
 }
 
 } // namespace vocane::outil

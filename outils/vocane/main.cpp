@@ -6,6 +6,7 @@
 //   echo "Il est 17 h 42." | vocane --ipa -q
 #include "api.h"
 #include "decoupage.h"
+#include "erreurs.h"
 #include "fusion_wave.h"
 #include "trace.h"
 
@@ -17,13 +18,17 @@
 #include "phonetique/table_langue.h"
 #include "phonetique/tampons.h"
 #include "son/peripherique_son.h"
+#include "son/wave.h"
 #include "interface/vocane.h"
 
 #include <CLI/CLI.hpp>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -37,8 +42,18 @@
 
 namespace {
 
+// The signal that asked to stop (SIGINT or SIGTERM), or 0. The handler
+// only stores it; the waits below poll it every few milliseconds.
 volatile std::sig_atomic_t interrompu = 0;
-extern "C" void surInterruption(int) { interrompu = 1; }
+extern "C" void surInterruption(int signal) { interrompu = signal; }
+
+void intercepter(int signal)
+{
+    struct sigaction action {};
+    action.sa_handler = surInterruption;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+}
 
 int erreur(const std::string &message)
 {
@@ -73,17 +88,53 @@ std::string fichierTemporaire()
     return nom.data();
 }
 
-// Waits for the engine to go idle; an interruption stops it.
+// Waits for the engine to go idle; an interruption stops it at once, even
+// with sound off, and the WAVE output keeps what was made.
 bool attendreFin()
 {
     while (vocIndex() > 0) {
         if (interrompu) {
-            vocStop();
+            vocane::arreterLectureRapide();
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return !interrompu;
+}
+
+// A WAVE target that cannot be written is told before anything is made,
+// and never left as it was: an old file there is a stale one. Opening for
+// writing is the test (permissions alone say nothing for root); a file made
+// by the test is removed at once, so a later failure leaves nothing behind.
+// A device or a pipe is not opened here (a pipe would see its end of file):
+// the writes will tell.
+bool cibleInscriptible(const std::string &chemin, std::string &message)
+{
+    struct stat etat {};
+    const bool existe = stat(chemin.c_str(), &etat) == 0;
+    int numero = 0;
+    if (existe && S_ISDIR(etat.st_mode)) {
+        numero = EISDIR;
+    } else if (!existe || S_ISREG(etat.st_mode)) {
+        const int fd = open(chemin.c_str(), existe ? O_WRONLY : O_WRONLY | O_CREAT | O_EXCL, 0666);
+        if (fd < 0) {
+            numero = errno;
+        } else {
+            close(fd);
+            if (!existe) unlink(chemin.c_str());
+        }
+    }
+    if (numero == 0) return true;
+    message = "impossible d'écrire " + chemin + " : " + vocane::outil::raisonSysteme(numero);
+    return false;
+}
+
+// Removes an output file that failed, unless it is not a regular file
+// (a device such as /dev/full stays).
+void retirerSiFichier(const std::string &chemin)
+{
+    struct stat etat {};
+    if (stat(chemin.c_str(), &etat) == 0 && S_ISREG(etat.st_mode)) std::remove(chemin.c_str());
 }
 
 } // namespace
@@ -117,6 +168,10 @@ int main(int argc, char **argv)
 
     if (versSortie && !wave.empty()) return erreur("--stdout et -w s'excluent");
     if (versSortie && (phonemes || api)) return erreur("--stdout ne se combine pas avec -x ou --ipa");
+    if (!wave.empty()) {
+        std::string message;
+        if (!cibleInscriptible(wave, message)) return erreur(message);
+    }
 
     std::string texte;
     if (!fichier.empty()) {
@@ -145,8 +200,8 @@ int main(int argc, char **argv)
     if (!vocane::tableLangue.chargee()) return erreur("Vocane.tab est illisible ou tronqué");
     if (vocane::baseSegments.nombreSegments <= 0) return erreur("Baryto.seg est illisible ou tronqué");
 
-    std::signal(SIGINT, surInterruption);
-    std::signal(SIGTERM, surInterruption);
+    intercepter(SIGINT);
+    intercepter(SIGTERM);
     const std::vector<std::string> demandes = vocane::outil::decouper(texte);
 
     if (phonemes || api) {
@@ -182,33 +237,58 @@ int main(int argc, char **argv)
     if (son || enWave) {
         // One request goes straight to the file (or standard output); a long
         // text is spoken request after request into temporary files joined
-        // at the end.
+        // at the end. An interruption keeps what was made.
         const bool parties = enWave && demandes.size() > 1;
         std::vector<std::string> temporaires;
+        bool echec = false;
         for (const auto &demande : demandes) {
             std::string nom = wave;
             if (parties) {
                 nom = fichierTemporaire();
-                if (nom.empty()) return erreur("impossible de créer un fichier temporaire");
+                if (nom.empty()) {
+                    code = erreur("impossible de créer un fichier temporaire");
+                    echec = true;
+                    break;
+                }
                 temporaires.push_back(nom);
             }
             vocTexte(demande.c_str(), volume, debit, hauteur, phonetique ? 1 : 0, bavard, compta,
                      son ? 1 : 0, enWave ? 1 : 0, nom.empty() ? nullptr : nom.c_str());
-            if (!attendreFin()) {
-                code = 130;
+            const bool fini = attendreFin();
+            if (enWave && vocane::echecWave() != vocane::EchecWave::aucun) {
+                const vocane::EchecWave e = vocane::echecWave();
+                struct stat etat {};
+                const bool supprime = !nom.empty() && stat(nom.c_str(), &etat) != 0;
+                code = erreur(vocane::outil::messageEchecWave(e, vocane::erreurSystemeWave(),
+                                                              parties ? "un fichier temporaire (" + nom + ")" : wave,
+                                                              supprime));
+                // A stream that stopped at 4 GiB is whole: it is kept (and
+                // the join stops there too).
+                echec = e != vocane::EchecWave::taille;
                 break;
             }
+            if (!fini) break;
         }
-        if (parties && code == 0) {
+        if (parties && !echec && !temporaires.empty()) {
             std::string message;
             std::FILE *sortie = versSortie ? stdout : std::fopen(wave.c_str(), "wb");
-            if (sortie == nullptr) code = erreur("impossible de créer " + wave);
-            else if (!vocane::outil::fusionnerWave(temporaires, sortie, message)) code = erreur(message);
-            if (sortie != nullptr && sortie != stdout) std::fclose(sortie);
+            if (sortie == nullptr) {
+                code = erreur("impossible de créer " + wave + " : " + vocane::outil::raisonSysteme(errno));
+            } else {
+                const vocane::outil::Fusion f = vocane::outil::fusionnerWave(temporaires, sortie, message);
+                bool ferme = true;
+                if (sortie != stdout) ferme = std::fclose(sortie) == 0;
+                if (f != vocane::outil::Fusion::reussie) {
+                    code = erreur(message + (versSortie ? "" : " (" + wave + ")"));
+                    if (f == vocane::outil::Fusion::echec && !versSortie) retirerSiFichier(wave);
+                } else if (!ferme) {
+                    code = erreur("écriture impossible dans " + wave + " : " + vocane::outil::raisonSysteme(errno));
+                    retirerSiFichier(wave);
+                }
+            }
         }
         for (const auto &t : temporaires) std::remove(t.c_str());
-        if (enWave && !versSortie && parties == false && code == 0 && !lisible(wave))
-            code = erreur("impossible d'écrire " + wave);
+        if (interrompu && code == 0) code = 128 + interrompu;
     }
     vocane::arreterMoteur();
     return code;

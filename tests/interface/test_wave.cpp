@@ -5,6 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+
 using namespace vocane;
 using namespace essai;
 
@@ -73,6 +80,81 @@ TEST_F(Wave, AFileThatCannotBeCreatedLeavesTheWriterReady)
     reglages.fixerNomFichierWave(chemin.c_str());
     parler(4);
     EXPECT_EQ(lireFichier(chemin).size(), 52u);
+}
+
+// Every failure is told, and leaves either a whole WAVE file or none: never
+// half a file, nor an old one presented as new.
+TEST_F(Wave, FailuresAreToldAndLeaveNoHalfFile)
+{
+    struct Cas {
+        const char *nom;
+        std::string chemin;
+        EchecWave echec;
+        int erreur;
+    };
+    const std::string dossier = cheminTemporaire("dossier");
+    std::filesystem::create_directories(dossier);
+    const Cas cas[] = {
+        {"missing folder", "/nonexistent/dossier/x.wav", EchecWave::ouverture, ENOENT},
+        {"a folder", dossier, EchecWave::ouverture, EISDIR},
+        {"a full device", "/dev/full", EchecWave::ecriture, ENOSPC},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        reglages.fixerNomFichierWave(c.chemin.c_str());
+        parler(5000);
+        EXPECT_EQ(echecWave(), c.echec);
+        EXPECT_EQ(erreurSystemeWave(), c.erreur);
+        EXPECT_EQ(fluxWave, nullptr);
+    }
+    struct stat etat {};
+    EXPECT_EQ(stat("/dev/full", &etat), 0) << "a device is never removed";
+    std::filesystem::remove(dossier);
+
+    // A regular file that cannot grow (here, past the file size limit):
+    // the old content is not left behind, the new half file is removed.
+    const std::string chemin = cheminTemporaire("limite.wav");
+    ecrireFichier("limite.wav", std::vector<uint8_t>(100, 0x55));
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit avant{};
+    getrlimit(RLIMIT_FSIZE, &avant);
+    rlimit limite = avant;
+    limite.rlim_cur = 8192;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    reglages.fixerNomFichierWave(chemin.c_str());
+    parler(20000);
+    setrlimit(RLIMIT_FSIZE, &avant);
+    EXPECT_EQ(echecWave(), EchecWave::ecriture);
+    EXPECT_EQ(erreurSystemeWave(), EFBIG);
+    EXPECT_FALSE(std::filesystem::exists(chemin));
+
+    // The next utterance starts afresh.
+    parler(3);
+    EXPECT_EQ(echecWave(), EchecWave::aucun);
+    EXPECT_EQ(lireFichier(chemin).size(), 50u);
+    std::remove(chemin.c_str());
+}
+
+// The header's 32-bit lengths never wrap: the stream keeps the samples that
+// fit, is finished as a valid WAVE and the overflow is told.
+TEST_F(Wave, AStreamStopsBeforeFourGibibytes)
+{
+    const std::string chemin = cheminTemporaire("plein.wav");
+    reglages.fixerNomFichierWave(chemin.c_str());
+    ouvrirWave();
+    compteurWave = WAVE_MAX_ECHANTILLONS - 3; // as if 4 GiB had been written
+    const int16_t e[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    ecrireEchantillonsWave(e, 10);
+    ecrireEchantillonsWave(e, 10); // dropped
+    EXPECT_EQ(compteurWave, WAVE_MAX_ECHANTILLONS);
+    fermerWave();
+    EXPECT_EQ(echecWave(), EchecWave::taille);
+    const auto f = lireFichier(chemin);
+    ASSERT_EQ(f.size(), 44u + 6u);
+    EXPECT_EQ(lire32(f, 40), 4294967258u);     // 2 x the samples
+    EXPECT_EQ(lire32(f, 4), 4294967258u + 36); // the greatest even RIFF length
+    EXPECT_EQ(f[48], 3);
+    std::remove(chemin.c_str());
 }
 
 } // namespace
