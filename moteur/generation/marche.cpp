@@ -25,6 +25,8 @@ constexpr uint8_t ETAPE_TRANSITION = 0, ETAPE_TENUE = 1, ETAPE_ENTREE = 2;
 // After phoneme 10, a phoneme 11..26 enters from this transition segment.
 constexpr int8_t CODE_BASE_SPECIALE = 10;
 constexpr int8_t BASE_SPECIALE_LIGNE = 3, BASE_SPECIALE_COLONNE = 7;
+// The longest period a melody may make: 160 samples, 62.5 Hz at 10 kHz.
+constexpr double PERIODE_MELODIE_MAX = 160.0;
 
 // Codes go to the per-code tables sign-extended to 16 bits.
 uint16_t commeIndex(int8_t code) { return static_cast<uint16_t>(static_cast<int16_t>(code)); }
@@ -172,7 +174,11 @@ void Generateur::calculerLongueurPeriode()
                          static_cast<double>(longueurVoix2[1]) * poidsVoix2[1];
     const double moyenne = somme / poids; // kept in double, not rounded to float
     // Rounded to nearest, then only the low 8 bits are kept (256 gives 0).
-    longueurPeriode = octetBas(tronquer(moyenne / hauteurEffective() + 0.5));
+    double periode = moyenne / hauteurEffective();
+    // A melody that falls on segments already low (the voice's own closing
+    // fall) stops at 62.5 Hz rather than dropping into a creak.
+    if (melodie != nullptr && periode > PERIODE_MELODIE_MAX) periode = PERIODE_MELODIE_MAX;
+    longueurPeriode = octetBas(tronquer(periode + 0.5));
 }
 
 void Generateur::copierEntrant()

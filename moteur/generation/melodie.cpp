@@ -2,6 +2,7 @@
 
 #include "phonetique/tampons.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -55,6 +56,7 @@ bool lireReglagesMelodie(const AnnexeLangue &a, ReglagesMelodie &r)
     r.codeQuestion = valeur(a, "question", r.codeQuestion, 0, 127);
     r.codeExclamation = valeur(a, "exclamation", r.codeExclamation, 0, 127);
     r.codeVirgule = valeur(a, "virgule", r.codeVirgule, 0, 127);
+    r.niveau = valeur(a, "niveau", r.niveau, -60, 60);
     r.declinaison = valeur(a, "declinaison", r.declinaison, -60, 60);
     r.chuteFinale = valeur(a, "chute-finale", r.chuteFinale, -120, 120);
     r.monteeQuestion = valeur(a, "montee-question", r.monteeQuestion, -120, 120);
@@ -172,10 +174,10 @@ const Melodie *planifierMelodie(const ReglagesMelodie &r, const uint8_t *chaine,
             }
         }
         if (coupure(c)) duree = 100; // pauses are not lengthened
-        hauteurs[i + 1] = static_cast<int8_t>(cible);
+        hauteurs[i + 1] = static_cast<int8_t>(std::clamp(cible + r.niveau, -120, 120));
         durees[i + 1] = static_cast<uint8_t>(duree);
     }
-    hauteurs[0] = syllabes.empty() ? 0 : static_cast<int8_t>(syllabes[0].cible);
+    hauteurs[0] = static_cast<int8_t>(std::clamp((syllabes.empty() ? 0 : syllabes[0].cible) + r.niveau, -120, 120));
     durees[0] = 100;
     plan.hauteur = hauteurs;
     plan.duree = durees;

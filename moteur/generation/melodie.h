@@ -22,6 +22,9 @@
 //   voyelles            the vowel codes, separated by spaces
 //   phrase, question, exclamation, virgule
 //                       the pause codes of . ? ! and of , ; :
+//   niveau              added to every target: the melody lies this much
+//                       above the voice's own pitch, since the voice keeps
+//                       its timbre better when raised than when lowered (0)
 //   declinaison         fall over a statement (20)
 //   chute-finale        last syllable of a statement (-50)
 //   montee-question     last syllable of a yes/no question (80)
@@ -47,7 +50,7 @@ namespace vocane {
 struct ReglagesMelodie {
     bool voyelle[128] = {};
     int codePhrase = 34, codeQuestion = 35, codeExclamation = 37, codeVirgule = 36;
-    int declinaison = 20, chuteFinale = -50, monteeQuestion = 80;
+    int niveau = 0, declinaison = 20, chuteFinale = -50, monteeQuestion = 80;
     int debutInterrogatif = 40, chuteInterrogatif = -40;
     int debutExclamation = 30, chuteExclamation = -70;
     int monteeContinuation = 30, accentGroupe = 15, syllabesGroupe = 6;
