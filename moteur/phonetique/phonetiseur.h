@@ -92,9 +92,9 @@ public:
 
     // Bounds of the output, so that a request's speech is bounded by its
     // text whatever the table holds. The French table's longest run of
-    // codes that the rules emit without reading a character is 17 ("ouvrir
-    // guillemet" after its sign, in bavard mode 1) and its longest number
-    // word 9 codes: a table that goes past four times that has a rule that
+    // codes that the rules emit without reading further into the text
+    // (backtracks read characters again) is 18, and its longest number word
+    // 9 codes: a table that goes past about four times that has a rule that
     // loops. The translation then ends, without the runaway codes.
     static constexpr int32_t CODES_MORCEAU_MAX = 64;
     static constexpr int32_t CODES_MOT_MAX = 32;
@@ -147,8 +147,9 @@ private:
 
     EtatRetour retour_{};
     bool reclassement_ = false;
-    // Where the current run of codes emitted without reading started: the
-    // read position, and the output length to go back to if it runs away.
+    // Where the current run of codes emitted without reading further
+    // started: the furthest read position, and the output length to go back
+    // to if it runs away.
     int32_t positionMorceau_ = -1;
     int32_t longueurMorceau_ = 0;
     int32_t codesMorceau_ = 0;

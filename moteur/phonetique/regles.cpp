@@ -125,7 +125,9 @@ bool Phonetiseur::emettreSuite()
         if (!lireDonnee(regle++, y)) return false;
         const int8_t sy = static_cast<int8_t>(y);
         if (sy < CONTROLE_FIN) {
-            if (position != positionMorceau_) {
+            // A run ends when the text is read further than ever before: a
+            // backtrack reads characters again without ending it.
+            if (position > positionMorceau_) {
                 positionMorceau_ = position;
                 longueurMorceau_ = longueur;
                 codesMorceau_ = 0;
@@ -133,7 +135,7 @@ bool Phonetiseur::emettreSuite()
             if (++codesMorceau_ > CODES_MORCEAU_MAX) {
                 // A rule that loops: the codes since the last character
                 // read are taken back and the translation ends.
-                longueur = longueurMorceau_;
+                if (longueur > longueurMorceau_) longueur = longueurMorceau_;
                 interrompre();
                 return false;
             }

@@ -79,7 +79,9 @@ TEST(DonneesHostiles, EveryUtteranceEnds)
         c.abimer(t, v);
         // The loaders may refuse the damaged file (and must then say why),
         // which leaves the engine silent; what they accept must end.
-        if (!t.essayerCharger()) EXPECT_STRNE(vocane::tableLangue.raisonRefus(), "");
+        if (!t.essayerCharger()) {
+            EXPECT_STRNE(vocane::tableLangue.raisonRefus(), "");
+        }
         v.charger();
         // Codes the table cannot place, mixed with ordinary ones.
         const std::vector<int16_t> e = direBorne("B\x01" "C\x7f" "D]E_F\xff" "G", c.nom);

@@ -43,8 +43,10 @@ Octets lire(const std::string &chemin)
 
 std::string ecrire(const std::string &nom, const Octets &o)
 {
-    const std::string chemin =
-        (std::filesystem::temp_directory_path() / ("vocane-bornes-" + std::to_string(getpid()) + "-" + nom)).string();
+    static int numero = 0;
+    const std::string chemin = (std::filesystem::temp_directory_path() /
+                                ("vocane-bornes-" + std::to_string(getpid()) + "-" + std::to_string(++numero) + "-" + nom))
+                                   .string();
     std::ofstream f(chemin, std::ios::binary);
     f.write(reinterpret_cast<const char *>(o.data()), static_cast<std::streamsize>(o.size()));
     return chemin;
@@ -246,20 +248,23 @@ TEST_F(Bornes, DamagedDataFilesAreRefusedOrSpeakBoundedByTheIntactOnes)
             vocane::tableLangue.chargerTable(VOCANE_TABLE);
             vocane::baseSegments.chargerSegments(chemin.c_str());
         }
-        std::remove(chemin.c_str());
         const bool refusee = surTable ? !vocane::tableLangue.chargee() : vocane::baseSegments.nombreSegments <= 0;
         if (refusee) {
+            std::remove(chemin.c_str());
             ++refusees;
             const char *r = surTable ? vocane::tableLangue.raisonRefus() : vocane::baseSegments.raisonRefus();
             EXPECT_GT(std::strlen(r), 10u) << i;
             continue;
         }
         ++acceptees;
+        bool garder = false;
         for (std::size_t k = 0; k < textes.size(); ++k) {
             const std::size_t n = dire(textes[k]);
             EXPECT_LE(n, 10 * intact[k]) << "mutation " << i << (surTable ? " of the table" : " of the voice")
-                                         << ", text " << k;
+                                         << ", text " << k << ", kept in " << chemin;
+            garder = garder || n > 10 * intact[k];
         }
+        if (!garder) std::remove(chemin.c_str());
     }
     std::cout << nombre << " mutations: " << refusees << " refused, " << acceptees << " accepted\n";
     charger();
