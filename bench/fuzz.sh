@@ -23,11 +23,10 @@ printf '%-20s %12s %9s\n' cible executions trouvailles
 for c in $cibles; do
   mkdir -p build-fuzz/corpus/$c build-fuzz/trouvailles/$c
   journal=build-fuzz/trouvailles/$c/journal.txt
-  build-fuzz/sortie/fuzz_$c -max_total_time="$duree" -timeout=20 -rss_limit_mb=2048 -jobs=1 -workers=1 \
+  build-fuzz/sortie/fuzz_$c -max_total_time="$duree" -timeout=20 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix=build-fuzz/trouvailles/$c/ \
     build-fuzz/corpus/$c tests/fuzz/graines/$c >"$journal" 2>&1 || true
-  runs=$(grep -ho 'stat::number_of_executed_units: *[0-9]*' "$journal" build-fuzz/trouvailles/$c/fuzz-*.log 2>/dev/null \
-         | awk '{s += $2} END {print s + 0}')
+  runs=$( (grep -ho 'stat::number_of_executed_units: *[0-9]*' "$journal" || true) | awk '{s += $2} END {print s + 0}')
   trouvailles=$(find build-fuzz/trouvailles/$c -name 'crash-*' -o -name 'timeout-*' -o -name 'oom-*' -o -name 'leak-*' | wc -l)
   printf '%-20s %12s %9s\n' "$c" "$runs" "$trouvailles"
 done
