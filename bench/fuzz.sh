@@ -33,5 +33,5 @@ done
 
 echo "== $mutations mutations of the built data files"
 cmake --build build -j2 --target tests_langue_bornes
-VOCANE_MUTATIONS=$mutations build/tests/langue/tests_langue_bornes \
+VOCANE_MUTATIONS=$mutations build/sortie/tests_langue_bornes \
   --gtest_filter='*Damaged*' | grep -E 'mutations:|FAILED|PASSED'
