@@ -24,10 +24,20 @@ bool lireMot(std::FILE *f, int16_t &v)
 void BaseSegments::chargerSegments(const char *nom)
 {
     liberer();
+    raison_[0] = 0;
     std::FILE *f = std::fopen(nom, "rb");
-    if (f == nullptr) return;
+    if (f == nullptr) {
+        std::snprintf(raison_, sizeof raison_, "fichier introuvable ou illisible");
+        return;
+    }
     int16_t n = 0, s = 0;
-    bool bon = lireMot(f, n) && lireMot(f, s) && n >= 0 && s >= 0;
+    bool bon = lireMot(f, n) && lireMot(f, s);
+    if (!bon) {
+        std::snprintf(raison_, sizeof raison_, "en-tête incomplet (moins de 4 octets)");
+    } else if (n <= 0 || s <= 0) {
+        std::snprintf(raison_, sizeof raison_, "%d segments, corps de %d octets : voix vide", n, s);
+        bon = false;
+    }
     int16_t *table = nullptr;
     uint8_t *body = nullptr;
     if (bon) {
@@ -35,9 +45,24 @@ void BaseSegments::chargerSegments(const char *nom)
         body = static_cast<uint8_t *>(std::calloc(static_cast<std::size_t>(s) + 1, 1));
         bon = table != nullptr && body != nullptr;
     }
-    for (int i = 0; bon && i < n; ++i) bon = lireMot(f, table[i]);
-    if (bon) bon = std::fread(body, 1, static_cast<std::size_t>(s), f) == static_cast<std::size_t>(s);
+    for (int i = 0; bon && i < n; ++i) {
+        bon = lireMot(f, table[i]);
+        if (!bon) std::snprintf(raison_, sizeof raison_, "table des positions tronquée : %d entrées sur %d", i, n);
+    }
+    if (bon) {
+        const std::size_t lus = std::fread(body, 1, static_cast<std::size_t>(s), f);
+        bon = lus == static_cast<std::size_t>(s);
+        if (!bon) std::snprintf(raison_, sizeof raison_, "corps tronqué : %d octets annoncés, %zu présents", s, lus);
+    }
     std::fclose(f);
+    // Every segment a number can reach lies whole inside the body.
+    for (int i = 0; bon && i < n && i < 256; ++i) {
+        const int32_t o = table[i];
+        bon = o >= 0 && o < s && o + 1 + body[o] <= s;
+        if (!bon)
+            std::snprintf(raison_, sizeof raison_, "segment %d (octet %d) : position %d%s, corps de %d octets", i,
+                          4 + 2 * i, o, o >= 0 && o < s ? " et longueur hors du corps" : " hors du corps", s);
+    }
     if (!bon) {
         std::free(table);
         std::free(body);

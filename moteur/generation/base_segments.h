@@ -2,10 +2,12 @@
 // and the body, where each segment is a length byte L followed by L signed
 // 8-bit samples (one pitch period at 10000 samples per second).
 //
-// The file is untrusted. segment(n) hands out the address of a length byte
-// whose L samples all lie inside the body; for a number beyond the table, or
-// an offset or length that would run past the body, it hands out an empty
-// segment (L = 0), which the generator plays as silence.
+// The file is untrusted. The loader refuses a file whose count or body size
+// is not positive, that ends before its body does, or where a segment that
+// a number can reach (entries 0..255 of the table) starts or ends outside
+// the body. segment(n) hands out the address of a length byte whose L
+// samples all lie inside the body; for a number beyond the table it hands
+// out an empty segment (L = 0), which the generator plays as silence.
 #ifndef VOCANE_BASE_SEGMENTS_H
 #define VOCANE_BASE_SEGMENTS_H
 
@@ -15,9 +17,11 @@ namespace vocane {
 
 class BaseSegments {
 public:
-    // Loads the named file; a missing or short file, or a negative count or
-    // size, leaves an empty store (every segment silent).
+    // Loads the named file; a missing, short or refused file leaves an
+    // empty store (every segment silent), and raisonRefus() says why.
     void chargerSegments(const char *nom);
+    // Why the last load left the store empty ("" after a good load).
+    const char *raisonRefus() const { return raison_; }
     void liberer();
     // Address of segment n's length byte; its samples follow it.
     const uint8_t *segment(uint8_t n) const;
@@ -26,6 +30,9 @@ public:
     int16_t *offsets = nullptr;
     int16_t nombreSegments = 0;
     int16_t tailleCorps = 0;
+
+private:
+    char raison_[128] = {};
 };
 
 extern BaseSegments baseSegments;

@@ -34,7 +34,12 @@ void Phonetiseur::emettreMot(int32_t mot)
 {
     uint8_t b;
     if (!lireDonnee(mot, b) || b == FIN_MOT) return; // an empty word keeps the pending code
+    int32_t codes = 0;
     do {
+        if (++codes > CODES_MOT_MAX) {
+            interrompre(); // no number word is that long
+            return;
+        }
         emettreCode(static_cast<int8_t>(b));
         if (!lireDonnee(++mot, b)) return;
     } while (b != FIN_MOT);

@@ -86,9 +86,21 @@ public:
     uint8_t chiffres[12] = {};       // digits of the number being read
 
     // Bound of the work: steps left, and whether the translation was cut
-    // short (table data outside the body, budget spent).
+    // short (table data outside the body, budget spent, a bound below met).
     int64_t pasRestants = 0;
     bool interrompu = false;
+
+    // Bounds of the output, so that a request's speech is bounded by its
+    // text whatever the table holds. The French table's longest run of
+    // codes that the rules emit without reading further into the text
+    // (backtracks read characters again) is 18, and its longest number word
+    // 9 codes: a table that goes past about four times that has a rule that
+    // loops. The translation then ends, without the runaway codes.
+    static constexpr int32_t CODES_MORCEAU_MAX = 64;
+    static constexpr int32_t CODES_MOT_MAX = 32;
+    // The longest such run in the last translation by the rules (for the
+    // tests that hold the French table well inside the bound).
+    int32_t plusLongMorceau = 0;
 
 private:
     // The state saved at the last exact match, for backtracking.
@@ -135,6 +147,12 @@ private:
 
     EtatRetour retour_{};
     bool reclassement_ = false;
+    // Where the current run of codes emitted without reading further
+    // started: the furthest read position, and the output length to go back
+    // to if it runs away.
+    int32_t positionMorceau_ = -1;
+    int32_t longueurMorceau_ = 0;
+    int32_t codesMorceau_ = 0;
     ObservateurTrace observateur_ = nullptr;
     void *contexteObservateur_ = nullptr;
 };

@@ -13,6 +13,7 @@
 
 #include "interface/reglages.h"
 #include "table_langue.h"
+#include "tampons.h"
 
 #include <cstring>
 
@@ -59,8 +60,14 @@ void Phonetiseur::appliquerRegles(const uint8_t *texte, uint8_t *s, int32_t capa
         terminer();
         return;
     }
-    pasRestants = budgetPour(static_cast<int64_t>(std::strlen(reinterpret_cast<const char *>(texte))),
-                             tableLangue.tailleCorps);
+    const auto n = static_cast<int64_t>(std::strlen(reinterpret_cast<const char *>(texte)));
+    pasRestants = budgetPour(n, tableLangue.tailleCorps);
+    // The output is bounded by the text: OCTETS_PAR_CARACTERE_MAX bytes a
+    // byte, twice what the French table needs anywhere.
+    if (n * OCTETS_PAR_CARACTERE_MAX < limite) limite = static_cast<int32_t>(n * OCTETS_PAR_CARACTERE_MAX);
+    positionMorceau_ = -1;
+    codesMorceau_ = 0;
+    plusLongMorceau = 0;
 
     // The text is read as if a space came before it.
     regle = tableLangue.reglesPour(' ');
@@ -118,6 +125,21 @@ bool Phonetiseur::emettreSuite()
         if (!lireDonnee(regle++, y)) return false;
         const int8_t sy = static_cast<int8_t>(y);
         if (sy < CONTROLE_FIN) {
+            // A run ends when the text is read further than ever before: a
+            // backtrack reads characters again without ending it.
+            if (position > positionMorceau_) {
+                positionMorceau_ = position;
+                longueurMorceau_ = longueur;
+                codesMorceau_ = 0;
+            }
+            if (++codesMorceau_ > CODES_MORCEAU_MAX) {
+                // A rule that loops: the codes since the last character
+                // read are taken back and the translation ends.
+                if (longueur > longueurMorceau_) longueur = longueurMorceau_;
+                interrompre();
+                return false;
+            }
+            if (codesMorceau_ > plusLongMorceau) plusLongMorceau = codesMorceau_;
             emettreCode(sy);
             continue;
         }

@@ -1,5 +1,6 @@
 #include "table_langue.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <type_traits>
@@ -14,11 +15,16 @@ void TableLangue::chargerTable(const char *nom)
     liberer();
     *this = TableLangue{};
     std::FILE *f = std::fopen(nom, "rb");
-    if (f == nullptr) return;
+    if (f == nullptr) {
+        refuser("fichier introuvable ou illisible");
+        return;
+    }
 
     uint8_t entete[TAILLE_ENTETE];
-    if (std::fread(entete, 1, TAILLE_ENTETE, f) != TAILLE_ENTETE) {
+    const std::size_t lusEntete = std::fread(entete, 1, TAILLE_ENTETE, f);
+    if (lusEntete != TAILLE_ENTETE) {
         std::fclose(f);
+        refuser("en-tête incomplet : %zu octets sur %d", lusEntete, TAILLE_ENTETE);
         return;
     }
     int16_t *champs[] = {
@@ -37,26 +43,44 @@ void TableLangue::chargerTable(const char *nom)
 
     const int16_t taille = tailleCorps;
     tailleCorps = 0; // nothing readable until the whole body is in
-    if (taille < 0) {
+    if (taille <= 0) {
         std::fclose(f);
+        refuser("taille du corps %d (octet 58 de l'en-tête) : corps vide", taille);
         return;
     }
     // One spare byte so that an empty body still has a buffer.
     uint8_t *buffer = static_cast<uint8_t *>(std::calloc(static_cast<std::size_t>(taille) + 1, 1));
     if (buffer == nullptr) {
         std::fclose(f);
+        refuser("mémoire insuffisante");
         return;
     }
     const std::size_t lus = std::fread(buffer, 1, static_cast<std::size_t>(taille), f);
     if (lus != static_cast<std::size_t>(taille)) {
         std::fclose(f);
         std::free(buffer);
+        refuser("corps tronqué : %d octets annoncés, %zu présents", taille, lus);
         return;
     }
     corps_ = buffer;
     tailleCorps = taille;
+    if (!verifierTable()) {
+        std::fclose(f);
+        std::free(corps_);
+        corps_ = nullptr;
+        tailleCorps = 0;
+        return;
+    }
     chargerAnnexe(f);
     std::fclose(f);
+}
+
+void TableLangue::refuser(const char *format, ...)
+{
+    std::va_list args;
+    va_start(args, format);
+    std::vsnprintf(raison_, sizeof raison_, format, args);
+    va_end(args);
 }
 
 void TableLangue::chargerAnnexe(std::FILE *f)

@@ -23,10 +23,14 @@ class TableLangue {
 public:
     static constexpr int TAILLE_ENTETE = 61;
 
-    // Loads the named file. A missing file, or one that ends inside its
-    // header or body, leaves the table empty (chargee() false): every
-    // lookup then answers 0 and the translator produces nothing.
+    // Loads the named file. A missing file, one that ends inside its header
+    // or body, or one that fails the checks of verifierTable, leaves the
+    // table empty (chargee() false): every lookup then answers 0 and the
+    // translator produces nothing. raisonRefus() then says why.
     void chargerTable(const char *nom);
+    // Why the last load left the table empty, with the file offset at fault
+    // when there is one ("" after a good load).
+    const char *raisonRefus() const { return raison_; }
     // Releases the body.
     void liberer();
     bool chargee() const { return corps_ != nullptr; }
@@ -104,8 +108,24 @@ public:
     // What follows the body, when the table carries an annex (none: empty).
     AnnexeLangue annexe;
 
+    // Bounds the loader holds the data to. A sub-table whose header offset
+    // is 0 is absent (its lookups answer 0); any other offset must hold the
+    // whole sub-table inside the body. Rate and pitch values are kept in a
+    // range where a phoneme lasts a bounded time (the voice's own run from
+    // 620 to 1900 and from 707 to 1366); a segment list reached by the
+    // grids must end its head and its tail within a bounded number of
+    // elements (the voice's longest part has 4).
+    static constexpr int16_t DEBIT_MIN = 250, DEBIT_MAX = 8000;
+    static constexpr int16_t HAUTEUR_MIN = 250, HAUTEUR_MAX = 8000;
+    static constexpr int ELEMENTS_LISTE_MAX = 32;
+
 private:
     void chargerAnnexe(std::FILE *f);
+    // Checks the loaded header and body against what the lookups, the
+    // translator and the generator do with them; false with raison_ set.
+    bool verifierTable();
+    void refuser(const char *format, ...) __attribute__((format(printf, 2, 3)));
+    char raison_[160] = {};
     uint8_t *corps_ = nullptr; // the body; file offset x is corps_[x - 61]
 };
 

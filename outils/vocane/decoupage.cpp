@@ -1,10 +1,12 @@
 #include "decoupage.h"
 
+#include <algorithm>
+
 namespace vocane::outil {
 
 namespace {
 
-bool blanc(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool blanc(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0; }
 bool finPhrase(unsigned char c) { return c == '.' || c == '!' || c == '?' || c == ';' || c == ':'; }
 
 // Where to cut the window [debut, debut + taille): the index after the cut.
@@ -45,6 +47,8 @@ std::vector<std::string> decouper(const std::string &texte, std::size_t taille)
     while (debut < texte.size()) {
         const std::size_t fin = texte.size() - debut <= taille ? texte.size() : pointDeCoupe(texte, debut, taille);
         std::string m = texte.substr(debut, fin - debut);
+        // A NUL would end the request there: it is read as a space.
+        std::replace(m.begin(), m.end(), '\0', ' ');
         if (!queDesBlancs(m)) morceaux.push_back(std::move(m));
         debut = fin;
     }

@@ -14,7 +14,8 @@ inline constexpr std::size_t TAILLE_DEMANDE = 10000;
 // Splits `texte` into pieces of at most `taille` bytes, preferring the end
 // of a line or of a sentence, then the last blank; a single word longer
 // than a request is cut, never inside a UTF-8 sequence. Every byte of the
-// text is in exactly one piece, in order. Pieces made only of blanks are
+// text is in exactly one piece, in order, a NUL byte turned into a space
+// (it would end the request there). Pieces made only of blanks are
 // dropped.
 std::vector<std::string> decouper(const std::string &texte, std::size_t taille = TAILLE_DEMANDE);
 

@@ -197,8 +197,10 @@ int main(int argc, char **argv)
                           (d ? " (dans " + dossier + ")" : std::string(" (dossier courant, dossier du programme, ") + VOCANE_DATADIR + ")"));
     }
     vocane::demarrerMoteur(d);
-    if (!vocane::tableLangue.chargee()) return erreur("Vocane.tab est illisible ou tronqué");
-    if (vocane::baseSegments.nombreSegments <= 0) return erreur("Baryto.seg est illisible ou tronqué");
+    if (!vocane::tableLangue.chargee())
+        return erreur(vocane::cheminDonnee("Vocane.tab", d) + " refusé : " + vocane::tableLangue.raisonRefus());
+    if (vocane::baseSegments.nombreSegments <= 0)
+        return erreur(vocane::cheminDonnee("Baryto.seg", d) + " refusé : " + vocane::baseSegments.raisonRefus());
 
     intercepter(SIGINT);
     intercepter(SIGTERM);

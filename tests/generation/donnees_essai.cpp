@@ -101,13 +101,19 @@ std::vector<uint8_t> TableEssai::image() const
     return f;
 }
 
-void TableEssai::charger() const
+bool TableEssai::essayerCharger() const
 {
     const std::string chemin = cheminTemporaire("Vocane.tab");
     ecrireFichier(chemin, image());
     vocane::tableLangue.chargerTable(chemin.c_str());
     std::remove(chemin.c_str());
-    if (!vocane::tableLangue.chargee()) throw std::runtime_error("test table did not load");
+    return vocane::tableLangue.chargee();
+}
+
+void TableEssai::charger() const
+{
+    if (!essayerCharger())
+        throw std::runtime_error(std::string("test table did not load: ") + vocane::tableLangue.raisonRefus());
 }
 
 std::vector<uint8_t> VoixEssai::image() const

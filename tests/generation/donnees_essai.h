@@ -33,7 +33,8 @@ struct TableEssai {
     // Every grid cell to the same list number.
     void toutesListes(uint8_t entree, uint8_t transition, uint8_t tenue);
     std::vector<uint8_t> image() const;
-    void charger() const; // into vocane::tableLangue
+    void charger() const; // into vocane::tableLangue; throws if refused
+    bool essayerCharger() const; // false when the loader refuses it
 };
 
 struct VoixEssai {

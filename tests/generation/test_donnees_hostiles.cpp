@@ -1,5 +1,6 @@
-// Damaged or hostile data: every utterance ends, nothing is read outside the
-// loaded files (the sanitizer builds check the reads).
+// Damaged or hostile data: refused by the loaders, or else every utterance
+// ends and nothing is read outside the loaded files (the sanitizer builds
+// check the reads).
 #include "donnees_essai.h"
 #include "generation/base_segments.h"
 #include "phonetique/table_langue.h"
@@ -76,7 +77,11 @@ TEST(DonneesHostiles, EveryUtteranceEnds)
         essai::TableEssai t = essai::tableSimple();
         essai::VoixEssai v = essai::voixSimple();
         c.abimer(t, v);
-        t.charger();
+        // The loaders may refuse the damaged file (and must then say why),
+        // which leaves the engine silent; what they accept must end.
+        if (!t.essayerCharger()) {
+            EXPECT_STRNE(vocane::tableLangue.raisonRefus(), "");
+        }
         v.charger();
         // Codes the table cannot place, mixed with ordinary ones.
         const std::vector<int16_t> e = direBorne("B\x01" "C\x7f" "D]E_F\xff" "G", c.nom);

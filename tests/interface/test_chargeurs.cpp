@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
+#include <string>
 
 using namespace vocane;
 using namespace essai;
@@ -53,10 +56,12 @@ TEST(TableLangue, GoodFileLoadsWholeAndLookupsAnswer)
     t.entete[LISTES] = 200;
     t.entete[INDEX_LISTES] = 380;
     t.poser16(360 + 2 * 10, 0x1234); // digit-word entry 10
-    t.poser16(250 - 4, -777);        // rate step -2, before debutDebits
+    for (int pas = -1; pas < 16; ++pas) t.poser16(250 + 2 * pas, 1000);
+    t.poser16(250 - 4, 777);         // rate step -2, before debutDebits
     t.poser16(380 + 2 * 3, 5);       // list 3 starts 5 bytes after debutListes
     tableLangue.chargerTable(ecrireFichier("bon.tab", t.octets()).c_str());
-    ASSERT_TRUE(tableLangue.chargee());
+    ASSERT_TRUE(tableLangue.chargee()) << tableLangue.raisonRefus();
+    EXPECT_STREQ(tableLangue.raisonRefus(), "");
     EXPECT_EQ(tableLangue.tailleEntete, 61);
     for (int x = 61; x < 61 + 400; ++x) ASSERT_EQ(tableLangue.octet(x), t.corps[x - 61]) << x;
 
@@ -86,45 +91,104 @@ TEST(TableLangue, GoodFileLoadsWholeAndLookupsAnswer)
     EXPECT_EQ(tableLangue.codePhonetique(0xC0 - 7), 254);
 
     EXPECT_EQ(tableLangue.motChiffre(':'), 0x1234);
-    EXPECT_EQ(tableLangue.valeurDebit(-5), -777);
+    EXPECT_EQ(tableLangue.valeurDebit(-5), 777);
     EXPECT_EQ(tableLangue.listeSegments(3), 205); // relative to debutListes
     tableLangue.liberer();
 }
 
-TEST(TableLangue, DamagedFilesLeaveAnEmptyTable)
+TEST(TableLangue, DamagedFilesAreRefusedAndSayWhy)
 {
     ImageTable t;
     const std::vector<uint8_t> complet = t.octets();
-    const std::vector<std::vector<uint8_t>> mauvais = {
-        {},                                                     // empty
-        std::vector<uint8_t>(complet.begin(), complet.begin() + 40),  // ends in the header
-        std::vector<uint8_t>(complet.begin(), complet.end() - 1),     // ends in the body
-        t.octets(-2),                                           // negative size
+    const struct {
+        std::vector<uint8_t> octets;
+        const char *raison; // a part of the reason given
+    } cas[] = {
+        {{}, "en-tête incomplet"},
+        {std::vector<uint8_t>(complet.begin(), complet.begin() + 40), "en-tête incomplet : 40"},
+        {std::vector<uint8_t>(complet.begin(), complet.end() - 1), "corps tronqué : 400 octets annoncés, 399"},
+        {t.octets(-2), "corps vide"},
+        {t.octets(0), "corps vide"},
+        {std::vector<uint8_t>(complet.size(), 0), "corps vide"}, // all zero
+        {ImageTable().octets(), "aucune table"},                  // a body no header offset names
     };
-    for (std::size_t i = 0; i < mauvais.size(); ++i) {
-        tableLangue.chargerTable(ecrireFichier("mauvais.tab", mauvais[i]).c_str());
-        EXPECT_FALSE(tableLangue.chargee()) << i;
-        EXPECT_EQ(tableLangue.octet(61), 0) << i;
-        EXPECT_EQ(tableLangue.reglesPour('A'), 0) << i;
+    for (const auto &c : cas) {
+        tableLangue.chargerTable(ecrireFichier("mauvais.tab", c.octets).c_str());
+        EXPECT_FALSE(tableLangue.chargee()) << c.raison;
+        EXPECT_NE(std::string(tableLangue.raisonRefus()).find(c.raison), std::string::npos)
+            << tableLangue.raisonRefus();
+        EXPECT_EQ(tableLangue.octet(61), 0) << c.raison;
+        EXPECT_EQ(tableLangue.reglesPour('A'), 0) << c.raison;
     }
     tableLangue.chargerTable("/nonexistent/Vocane.tab");
     EXPECT_FALSE(tableLangue.chargee());
+    EXPECT_STRNE(tableLangue.raisonRefus(), "");
 }
 
-TEST(TableLangue, OffsetsOutsideTheBodyReadNothing)
+TEST(TableLangue, OffsetsAndValuesAreCheckedAgainstTheirUse)
 {
-    ImageTable t;
-    t.entete[PLIAGE] = 0x7FF0;         // far past the body
-    t.entete[REGLES] = -1000;          // an offset word at or above 0x8000
-    t.entete[CHIFFRES] = 61 + 399;     // the word straddles the body's end
-    tableLangue.chargerTable(ecrireFichier("hostile.tab", t.octets()).c_str());
-    ASSERT_TRUE(tableLangue.chargee());
-    EXPECT_EQ(tableLangue.plierCaractere(200), 0);
-    EXPECT_EQ(tableLangue.reglesPour(255), 0);
-    EXPECT_EQ(tableLangue.motChiffre('0'), 0);
-    EXPECT_EQ(tableLangue.octet(61 + 400), 0);
-    EXPECT_EQ(tableLangue.octet(60), 0);
-    EXPECT_EQ(tableLangue.mot(61 + 399), 0);
+    enum { VOLUMES = 13, HAUTEURS = 15, CLASSES_PHONEMES = 16, ENTREE = 17, TRANSITION = 19, TENUE = 21 };
+    // A sound table: classes, letters, rates, and a voice part whose three
+    // grids choose list 0 (a head of two, a tail of two) at file offset 300.
+    auto sain = [] {
+        ImageTable t;
+        t.entete[CLASSES] = 61;
+        t.entete[LETTRES] = 230;
+        t.entete[DEBITS] = 300 - 100 + 4;
+        for (int pas = -2; pas < 16; ++pas) t.poser16(204 + 2 * pas, 1000);
+        t.entete[HAUTEURS] = 250;
+        for (int pas = 0; pas < 16; ++pas) t.poser16(250 + 2 * pas, 1000);
+        t.entete[CLASSES_PHONEMES] = 61;
+        t.entete[ENTREE] = t.entete[TRANSITION] = t.entete[TENUE] = 330;
+        for (int i = 0; i < 100; ++i) t.corps[330 - 61 + i] = 0;
+        t.entete[INDEX_LISTES] = 440;
+        t.poser16(440, 0);
+        t.entete[LISTES] = 300;
+        const uint8_t liste[] = {31, 31, 0x80 | 16, 0x40 | 8};
+        std::copy(std::begin(liste), std::end(liste), t.corps.begin() + (300 - 61));
+        return t;
+    };
+    tableLangue.chargerTable(ecrireFichier("sain.tab", sain().octets()).c_str());
+    ASSERT_TRUE(tableLangue.chargee()) << tableLangue.raisonRefus();
+
+    const struct {
+        const char *quoi;
+        std::function<void(ImageTable &)> abimer;
+        const char *raison;
+    } cas[] = {
+        {"folding table far past the body", [](ImageTable &t) { t.entete[PLIAGE] = 0x7FF0; }, "table pliage (octet 0"},
+        {"rule table at a negative offset", [](ImageTable &t) { t.entete[REGLES] = -1000; }, "table règles (octet 50"},
+        {"digit words straddling the end", [](ImageTable &t) { t.entete[CHIFFRES] = 61 + 399; }, "table chiffres"},
+        {"rule list outside the body",
+         [](ImageTable &t) {
+             t.corps.resize(700);
+             t.entete[REGLES] = 470;
+             for (int c = 0; c < 224; ++c) t.poser16(470 + 2 * c, 300);
+             t.poser16(470 + 2 * 10, 30000);
+         },
+         "règles du caractère 42"},
+        {"rate value near 0", [](ImageTable &t) { t.poser16(204 + 2 * 4, 3); }, "débit du pas 4 (octet 212) : 3"},
+        {"negative pitch value", [](ImageTable &t) { t.poser16(250, -1000); }, "hauteur du pas 0"},
+        {"list without the start of a tail",
+         [](ImageTable &t) {
+             for (int i = 0; i < 40; ++i) t.corps[300 - 61 + i] = 31;
+         },
+         "liste 0 (octet 300) : pas de début de queue"},
+        {"tail without an end", [](ImageTable &t) {
+             for (int i = 3; i < 40; ++i) t.corps[300 - 61 + i] = 8;
+         }, "liste 0 (octet 302) : queue sans fin"},
+        {"list index entry outside the body", [](ImageTable &t) { t.poser16(440, 5000); }, "liste 0 : commence"},
+        {"grid choosing a list past the index", [](ImageTable &t) { t.corps[330 - 61 + 55] = 150; }, "liste 50"},
+    };
+    for (const auto &c : cas) {
+        ImageTable t = sain();
+        c.abimer(t);
+        tableLangue.chargerTable(ecrireFichier("abime.tab", t.octets()).c_str());
+        EXPECT_FALSE(tableLangue.chargee()) << c.quoi;
+        EXPECT_NE(std::string(tableLangue.raisonRefus()).find(c.raison), std::string::npos)
+            << c.quoi << ": " << tableLangue.raisonRefus();
+        EXPECT_EQ(tableLangue.plierCaractere(200), 0) << c.quoi;
+    }
     tableLangue.liberer();
 }
 
@@ -169,11 +233,17 @@ TEST(BaseSegments, HostileFilesNeverHandOutBytesOutsideTheBody)
         {"negative count", voix(-1, 3, {}, {1, 1, 1}), 0},
         {"short body", voix(1, 9, {0}, {1, 1, 1}), 0},
         {"short offsets", voix(4, 3, {0}, {}), 0},
+        {"all zero", std::vector<uint8_t>(64, 0), 0},
+        {"empty body", voix(1, 0, {0}, {}), 0},
+        {"one good segment, one past the body", voix(2, 3, {0, 2}, {1, 5, 4}), 0},
     };
     for (const auto &c : cas) {
         baseSegments.chargerSegments(ecrireFichier("hostile.seg", c.octets).c_str());
         EXPECT_EQ(baseSegments.segment(static_cast<uint8_t>(c.segment))[0], 0) << c.quoi;
         EXPECT_EQ(baseSegments.segment(255)[0], 0) << c.quoi;
+        // Each is refused whole, and says why.
+        EXPECT_EQ(baseSegments.nombreSegments, 0) << c.quoi;
+        EXPECT_STRNE(baseSegments.raisonRefus(), "") << c.quoi;
     }
     baseSegments.chargerSegments("/nonexistent/Baryto.seg");
     EXPECT_EQ(baseSegments.segment(0)[0], 0);

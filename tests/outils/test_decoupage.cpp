@@ -19,6 +19,15 @@ TEST(Decoupage, ShortTextIsOneRequest)
     EXPECT_TRUE(decouper("  \n ").empty());
 }
 
+TEST(Decoupage, NulIsReadAsASpace)
+{
+    // A NUL would end the request's C string and silently drop what follows.
+    using namespace std::string_literals;
+    EXPECT_EQ(decouper("un\0deux\0\0trois"s), std::vector<std::string>{"un deux  trois"});
+    EXPECT_TRUE(decouper("\0\0 \0"s).empty());
+    EXPECT_EQ(decouper("un deux\0trois"s, 8), (std::vector<std::string>{"un deux", " trois"}));
+}
+
 TEST(Decoupage, CutsAtLineThenSentenceThenWordEnds)
 {
     struct Cas {

@@ -96,9 +96,6 @@ TEST(TablesHostiles, BrokenRuleDataEndsTheTranslation)
              });
          },
          "A 123", "a H1"},
-        {"number word offset outside the body",
-         [](TableEssai &t) { t.aLaFin([](Assembleur &a) { a.enteteValeur(Champ::zero, 0x7000); }); },
-         "A 007", "a"},
     };
     for (const auto &c : cas) {
         TableEssai t;
@@ -106,6 +103,16 @@ TEST(TablesHostiles, BrokenRuleDataEndsTheTranslation)
         t.charger();
         EXPECT_EQ(traduire(c.texte), c.attendu) << c.nom;
     }
+
+    // A header offset outside the body is refused at load: the table stays
+    // empty and the translation gives nothing.
+    TableEssai t;
+    t.aLaFin([](Assembleur &a) { a.enteteValeur(Champ::zero, 0x7000); });
+    t.charger();
+    EXPECT_FALSE(vocane::tableLangue.chargee());
+    EXPECT_NE(std::string(vocane::tableLangue.raisonRefus()).find("table zéro (octet 18"), std::string::npos)
+        << vocane::tableLangue.raisonRefus();
+    EXPECT_EQ(traduire("A 007"), "");
 }
 
 TEST(TablesHostiles, EndlessLoopsAreCutByTheStepBudget)

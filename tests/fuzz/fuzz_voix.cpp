@@ -1,0 +1,34 @@
+// Fuzz target of the Baryto.seg loader. Input: [0] bit 0 clear, the rest is
+// a whole file; bit 0 set, [1] a count of edits and then edits (commun.h)
+// over the built voice. A voice the loader accepts then speaks one sentence
+// with the built table; the sanitizers check that every segment read stays
+// inside the loaded body.
+#include "commun.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, std::size_t taille)
+{
+    if (taille < 1) return 0;
+    static const std::string chemin = fuzz::fichier("Baryto.seg");
+    static const std::string chaine = [] {
+        vocane::tableLangue.chargerTable(VOCANE_TABLE);
+        fuzz::reglagesParDefaut(0, 1);
+        fuzz::traduire("Bonjour, quelle heure est-il ? Les enfants chantent.");
+        return std::string(reinterpret_cast<const char *>(vocane::tamponPhonemes));
+    }();
+    if ((donnees[0] & 1) == 0) {
+        fuzz::ecrire(chemin, donnees + 1, taille - 1);
+    } else {
+        if (taille < 2) return 0;
+        fuzz::Octets m = fuzz::voixReelle();
+        fuzz::appliquerEdits(m, donnees + 2, taille - 2, donnees[1] % 16);
+        fuzz::ecrire(chemin, m.data(), m.size());
+    }
+    vocane::baseSegments.chargerSegments(chemin.c_str());
+    if (vocane::baseSegments.nombreSegments <= 0) {
+        fuzz::exiger(vocane::baseSegments.raisonRefus()[0] != 0, "a refused voice says why");
+        return 0;
+    }
+    fuzz::reglagesParDefaut(0, 1);
+    fuzz::dire(reinterpret_cast<const uint8_t *>(chaine.c_str()), (chaine.size() + 1) * fuzz::borneParOctet());
+    return 0;
+}
