@@ -9,7 +9,7 @@ set(_sources
   ${_moteur}/generation/filtre.cpp ${_moteur}/generation/generateur.cpp
   ${_moteur}/generation/lecture_phonemes.cpp ${_moteur}/generation/marche.cpp
   ${_moteur}/generation/periode.cpp
-  ${_moteur}/phonetique/table_langue.cpp ${_moteur}/phonetique/annexe_langue.cpp ${_moteur}/interface/reglages.cpp ${_moteur}/son/wave.cpp)
+  ${_moteur}/phonetique/table_langue.cpp ${_moteur}/phonetique/annexe_langue.cpp ${_moteur}/phonetique/verification_table.cpp ${_moteur}/interface/reglages.cpp ${_moteur}/son/wave.cpp)
 file(MAKE_DIRECTORY ${DOSSIER})
 
 set(_construits 0)

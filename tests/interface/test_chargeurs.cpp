@@ -161,7 +161,7 @@ TEST(TableLangue, OffsetsAndValuesAreCheckedAgainstTheirUse)
         {"digit words straddling the end", [](ImageTable &t) { t.entete[CHIFFRES] = 61 + 399; }, "table chiffres"},
         {"rule list outside the body",
          [](ImageTable &t) {
-             t.corps.resize(700);
+             t.corps.resize(1000); // room for the 224 entries from 470
              t.entete[REGLES] = 470;
              for (int c = 0; c < 224; ++c) t.poser16(470 + 2 * c, 300);
              t.poser16(470 + 2 * 10, 30000);
