@@ -193,7 +193,7 @@ constexpr SeuilFamille kSeuilsFamilles[] = {
     {"c-g", 92.3, 92.3},
     {"consonnes-finales", 77.9, 77.9},
     {"dizaines", 91.6, 91.6},
-    {"e-muet", 81.7, 81.7},
+    {"e-muet", 90.9, 90.9},
     {"emprunts-et-divers", 92.6, 92.6},
     {"grands-nombres", 89.6, 89.6},
     {"h-aspire", 89.6, 89.6},
@@ -212,7 +212,7 @@ constexpr SeuilFamille kSeuilsFamilles[] = {
     {"trait-union-chiffres", 86.9, 86.9},
     {"unites-symboles", 92.0, 92.0},
     {"verbes-ent", 63.3, 63.3},
-    {"voyelles", 92.5, 92.5},
+    {"voyelles", 99.9, 99.9},
     {"x-w", 91.6, 91.6},
 };
 
