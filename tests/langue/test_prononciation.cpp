@@ -204,7 +204,7 @@ constexpr SeuilFamille kSeuilsFamilles[] = {
     {"liaison-nombres", 94.6, 94.6},
     {"liaisons", 86.0, 86.0},
     {"mots-courants", 97.5, 97.5},
-    {"nasales", 80.9, 80.9},
+    {"nasales", 90.4, 90.4},
     {"oi-y", 97.5, 97.5},
     {"ordinaux-romains", 97.1, 97.1},
     {"s-z", 94.1, 94.1},
