@@ -225,7 +225,7 @@ void traduire(const uint8_t *texteMarque, ObservateurTrace observateur, void *co
         const uint8_t *texte = texteMarque;
         if (tableLangue.annexe.presente()) {
             pretraiter(tableLangue.annexe, texteMarque, tamponPretraitement, TAILLE_TAMPON_PRETRAITEMENT,
-                       reglages.modeBavard() == 1);
+                       reglages.modeBavard() == 1, reglages.modeCompta() != 0);
             texte = tamponPretraitement;
         }
         phonetiseur.normaliser(texte, tamponTexte);

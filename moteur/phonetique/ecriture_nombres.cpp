@@ -85,9 +85,20 @@ public:
     void nombre(uint64_t n)
     {
         if (n == 0) return mot(0);
-        static constexpr uint64_t puissances[] = {1000000000ull, 1000000ull, 1000ull};
+        // Billions first, their count written as a number of its own
+        // ("mille milliards", "deux mille trois cents milliards").
+        const uint64_t milliards = n / 1000000000ull;
+        n %= 1000000000ull;
+        if (milliards > 0) {
+            if (milliards >= 1000) nombre(milliards);
+            else millier(milliards, false);
+            texte += ' ';
+            mot(1000000000ull);
+            if (milliards > 1) texte += 's';
+            if (n > 0) texte += ' ';
+        }
         bool premier = true;
-        for (uint64_t p : puissances) {
+        for (uint64_t p : {1000000ull, 1000ull}) {
             const uint64_t q = n / p;
             n %= p;
             if (q == 0) continue;
@@ -103,7 +114,7 @@ public:
                 millier(q, false);
                 texte += ' ';
                 mot(p);
-                if (q > 1) texte += 's'; // millions, milliards
+                if (q > 1) texte += 's'; // millions
             }
         }
         if (n > 0) {

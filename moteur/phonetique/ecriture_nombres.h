@@ -13,8 +13,8 @@
 
 namespace vocane {
 
-// Largest number written out: below a thousand billions.
-inline constexpr uint64_t NOMBRE_ECRIT_MAX = 999999999999ull;
+// Largest number written out: below a million billions.
+inline constexpr uint64_t NOMBRE_ECRIT_MAX = 999999999999999ull;
 
 // Appends n (0..NOMBRE_ECRIT_MAX) in words to out; feminine turns a final
 // "un" into "une". False, with out unchanged, when a word is missing from

@@ -142,7 +142,7 @@ const Suffixe *suffixe(Vue v)
 
 class Etape {
 public:
-    Etape(const AnnexeLangue &a) : annexe_(a) {}
+    Etape(const AnnexeLangue &a, bool grouper) : grouper_(grouper), annexe_(a) {}
 
     // The rewritten core of the word at k, or false to keep it.
     bool reecrire(std::size_t k, std::string &r);
@@ -161,12 +161,56 @@ private:
     bool sigle(std::size_t k, std::string &r) const;
     bool lettreSeule(std::size_t k, std::string &r) const;
     bool romainEnContexte(std::size_t k, std::string &r) const;
+    bool nombreEnLettres(std::size_t k, std::string &r);
 
     Vue precedent(std::size_t k) const { return k > 0 ? mots[k - 1].coeur : Vue{}; }
     Vue suivant(std::size_t k) const { return k + 1 < mots.size() ? mots[k + 1].coeur : Vue{}; }
 
+    bool grouper_; // spaces group digits: 1 000 000 is one number
     const AnnexeLangue &annexe_;
 };
+
+// Groups of three digits, from the right, as a number is read.
+bool lectureDifficile(Vue chiffres)
+{
+    // What the number words of the rules cannot say: 17, 77, 97 (dix-sept
+    // with s, while 18 and 19 take z) in any group, and a 5 before mille,
+    // million or milliard (the k of cinq).
+    for (std::size_t fin = chiffres.size(), rang = 0; fin > 0; ++rang) {
+        const std::size_t debut = fin >= 3 ? fin - 3 : 0;
+        const uint64_t g = valeur(chiffres.substr(debut, fin - debut));
+        const uint64_t d = g % 100;
+        if (d == 17 || d == 77 || d == 97) return true;
+        if (rang > 0 && g % 10 == 5 && d != 15 && d != 75 && d != 95) return true;
+        fin = debut;
+    }
+    return false;
+}
+
+// A number the rules would misread, written out in words: with spaces
+// grouping digits, its later groups are taken into the first word (they
+// say nothing of their own). 13 to 15 digits in groups are said by value.
+bool Etape::nombreEnLettres(std::size_t k, std::string &r)
+{
+    const Mot &m = mots[k];
+    const Vue v = m.coeur;
+    if (!tousChiffres(v) || (v.size() > 1 && v[0] == '0') || !m.avant.empty() || !m.elision.empty()) return false;
+    std::string chiffres(v);
+    std::size_t fin = k + 1;
+    if (grouper_ && v.size() <= 3) {
+        while (fin < mots.size() && mots[fin - 1].apres.empty() && mots[fin].avant.empty() &&
+               mots[fin].elision.empty() && mots[fin].coeur.size() == 3 && tousChiffres(mots[fin].coeur)) {
+            chiffres += mots[fin].coeur;
+            ++fin;
+        }
+    }
+    if (chiffres.size() > 15) return false;
+    if (chiffres.size() <= 12 && !lectureDifficile(chiffres)) return false;
+    if (chiffres.size() > 12 && fin == k + 1) return false; // one long run: a code
+    if (!ecrireCardinal(annexe_, valeur(chiffres), false, r)) return false;
+    for (std::size_t j = k + 1; j < fin; ++j) effaces[j] = true;
+    return true;
+}
 
 bool Etape::ordinal(uint64_t n, const Suffixe &s, std::string &r) const
 {
@@ -416,6 +460,7 @@ bool Etape::reecrire(std::size_t k, std::string &r)
         while (n < v.size() && chiffre(static_cast<uint8_t>(v[n]))) ++n;
         const Vue nombre = v.substr(0, n), reste = v.substr(n);
         if (reste.empty()) {
+            if (nombreEnLettres(k, r)) return true;
             if (n >= 13) { // too long for a value: a code, digit by digit
                 for (std::size_t i = 0; i < n; ++i) {
                     if (i > 0) r += ' ';
@@ -497,7 +542,7 @@ bool Etape::reecrire(std::size_t k, std::string &r)
 } // namespace
 
 void pretraiter(const AnnexeLangue &annexe, const uint8_t *texte, uint8_t *sortie, int32_t capacite,
-                bool ponctuationLue)
+                bool ponctuationLue, bool grouperChiffres)
 {
     const int32_t longueur = static_cast<int32_t>(std::strlen(reinterpret_cast<const char *>(texte)));
     std::string out;
@@ -540,7 +585,7 @@ void pretraiter(const AnnexeLangue &annexe, const uint8_t *texte, uint8_t *sorti
         rang = finPhrase(m.apres) ? 0 : rang + 1;
     }
 
-    Etape etape(annexe);
+    Etape etape(annexe, grouperChiffres);
     if (annexe.option(NORMALISATION)) {
         etape.mots.reserve(etendues.size());
         for (const auto &e : etendues)

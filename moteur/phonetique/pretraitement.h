@@ -41,9 +41,10 @@ extern uint8_t motsInterrogatifs[MAX_MARQUES + 1];
 // Writes the rewritten texte into sortie (capacite bytes, terminator
 // included, at least the length of texte + 1). Words whose rewriting would
 // not fit are copied unchanged, so nothing of the text is ever lost.
-// ponctuationLue: punctuation is read aloud (modeBavard 1).
+// ponctuationLue: punctuation is read aloud (modeBavard 1); grouperChiffres:
+// spaces group digits (modeCompta 1).
 void pretraiter(const AnnexeLangue &annexe, const uint8_t *texte, uint8_t *sortie, int32_t capacite,
-                bool ponctuationLue);
+                bool ponctuationLue, bool grouperChiffres = true);
 
 } // namespace vocane
 

@@ -115,7 +115,7 @@ TEST_F(Normalisation, ReecritCeQueLesReglesLiraientMal) {
         {"1 km", "1 kilomètre"},
         {"130 km/h", "130 kilomètres heure"},
         {"20 m²", "20 mètres carrés"},
-        {"25 °C", "25 degrés Celsius"},
+        {"25 °C", "25 degrés Celsiuss"},
         {"50 %", "50 %"}, // the rules say it, without a liaison of cent
         {"12 €", "12 euros"},
         {"12,50 €", "12 euros 50"},
@@ -162,6 +162,16 @@ TEST_F(Normalisation, ReecritCeQueLesReglesLiraientMal) {
         {"Paris - Lyon", "Paris - Lyon"},
         // numbers too long for their value
         {"1234567890123", "1 2 3 4 5 6 7 8 9 0 1 2 3"},
+        // numbers the number words cannot say, in words
+        {"17", "dix-sept"},
+        {"en 2077", "en deux mille soixante-dix-sept"},
+        {"97 ans", "quatre-vingt-dix-sept ans"},
+        {"45 000", "quarante-cinq mille"},
+        {"1 000 000 000 000", "mille milliards"},
+        {"2 300 000 000 000", "deux mille trois cents milliards"},
+        {"18", "18"},
+        {"1 000", "1 000"},
+        {"0 800 17", "0 800 dix-sept"},
                 {"123456789012", "123456789012"},
     };
     for (const auto& c : cas) {

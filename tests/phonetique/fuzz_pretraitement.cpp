@@ -5,7 +5,7 @@
 //
 // Input layout:
 //   [0]      flags: bit 0 use the built-in sound annex, bit 1 punctuation
-//            read aloud
+//            read aloud, bit 2 spaces do not group digits
 //   [1..2]   annex length L (little-endian, cut to what is there)
 //   [3..]    the annex: L bytes
 //   then     the text (a NUL is added)
@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, std::size_t taille
     vocane::marquerMots(texte.data(), marque.data());
 
     vocane::pretraiter(annexe, marque.data(), vocane::tamponPretraitement, vocane::TAILLE_TAMPON_PRETRAITEMENT,
-                       (drapeaux & 2) != 0);
+                       (drapeaux & 2) != 0, (drapeaux & 4) == 0);
     const uint8_t *sortie = vocane::tamponPretraitement;
     std::size_t fin = 0;
     while (fin < static_cast<std::size_t>(vocane::TAILLE_TAMPON_PRETRAITEMENT) && sortie[fin] != 0) ++fin;
