@@ -373,9 +373,10 @@ bool Etape::sigle(std::size_t k, std::string &r) const
         ++lettres;
         voyelle |= std::strchr("AEIOUY", c) != nullptr;
     }
+    // Letters and then digits (CM1, CE2) are always spelled.
     const std::size_t finLettres = v.find_first_of("0123456789");
-    if (chercher(SIGLES_LUS, v.substr(0, finLettres == Vue::npos ? v.size() : finLettres)) != nullptr) return false;
-    if (lettres > 5 && voyelle) return false;
+    if (finLettres == Vue::npos && chercher(SIGLES_LUS, v) != nullptr) return false;
+    if (lettres > 5 && voyelle && finLettres == Vue::npos) return false;
     if (lettres == 1 && v.size() > 1) { // A4, B12: the letter, then the number
         std::string e;
         if (!epeler(v, e)) return false;

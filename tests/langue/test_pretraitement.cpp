@@ -145,6 +145,7 @@ TEST_F(Normalisation, ReecritCeQueLesReglesLiraientMal) {
         {"la SNCF", "la esse enne cé effe"},
         {"un PDF", "un pé dé effe"},
         {"classe de CM1", "classe de cé emme 1"},
+        {"en CE2", "en cé euh 2"},
         {"l'OTAN", "l'OTAN"},
         {"l'UNESCO", "l'UNESCO"},
         {"l'EDF", "l'euh dé effe"},
