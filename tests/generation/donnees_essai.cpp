@@ -175,7 +175,7 @@ VoixEssai voixSimple()
     return v;
 }
 
-std::vector<int16_t> dire(const char *chaine, bool (*pousser)(int16_t), int16_t son)
+std::vector<int16_t> dire(const char *chaine, bool (*pousser)(int16_t), int16_t son, const vocane::Melodie *melodie)
 {
     const std::string chemin = cheminTemporaire("sortie.wav");
     vocane::reglages.fixerSortieWave(1);
@@ -185,6 +185,7 @@ std::vector<int16_t> dire(const char *chaine, bool (*pousser)(int16_t), int16_t 
     {
         vocane::Generateur g;
         g.pousserRemplacant = pousser;
+        g.melodie = melodie;
         g.parler(reinterpret_cast<const uint8_t *>(chaine));
     }
     vocane::fermerWave();

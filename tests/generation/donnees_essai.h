@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace vocane {
+struct Melodie;
+}
+
 namespace essai {
 
 // A temporary file path unique to this process.
@@ -53,8 +57,10 @@ TableEssai tableSimple();
 VoixEssai voixSimple();
 
 // Speaks `chaine` with WAVE output on and returns the samples written.
-// With `son` on, samples for the sound output go to `pousser`.
-std::vector<int16_t> dire(const char *chaine, bool (*pousser)(int16_t) = nullptr, int16_t son = 0);
+// With `son` on, samples for the sound output go to `pousser`; with a
+// `melodie`, the generator follows it.
+std::vector<int16_t> dire(const char *chaine, bool (*pousser)(int16_t) = nullptr, int16_t son = 0,
+                          const vocane::Melodie *melodie = nullptr);
 
 } // namespace essai
 

@@ -7,7 +7,6 @@
 #include "generation/melodie.h"
 #include "interface/reglages.h"
 #include "phonetique/table_langue.h"
-#include "son/wave.h"
 
 #include <gtest/gtest.h>
 
@@ -135,24 +134,7 @@ protected:
         m.hauteur = hauteurs;
         m.duree = durees;
         m.lissage = 1.0;
-        const std::string chemin = essai::cheminTemporaire("melodie.wav");
-        vocane::reglages.fixerSortieWave(1);
-        vocane::reglages.fixerSortieSon(0);
-        vocane::reglages.fixerNomFichierWave(chemin.c_str());
-        vocane::ouvrirWave();
-        {
-            vocane::Generateur g;
-            g.melodie = &m;
-            g.parler(reinterpret_cast<const uint8_t *>(chaine));
-        }
-        vocane::fermerWave();
-        vocane::reglages.fixerNomFichierWave(nullptr);
-        const std::vector<uint8_t> octets = essai::lireFichier(chemin);
-        std::remove(chemin.c_str());
-        std::vector<int16_t> e;
-        for (std::size_t i = 44; i + 1 < octets.size(); i += 2)
-            e.push_back(static_cast<int16_t>(static_cast<uint16_t>(octets[i] | (octets[i + 1] << 8))));
-        return e;
+        return essai::dire(chaine, nullptr, 0, &m);
     }
 };
 
