@@ -185,6 +185,7 @@ TEST_F(Normalisation, ReecritCeQueLesReglesLiraientMal) {
 }
 
 TEST_F(Normalisation, LaFinDuTexteFinitLeDernierMot) {
+    ASSERT_NE(vocane::planifier(reinterpret_cast<const uint8_t*>("A")), nullptr) << "the table has a melody";
     // A word alone is read as it is before a full stop and inside a sentence.
     const char* mots[] = {"parler", "je", "sept", "ville", "Ils parlent", "minutes", "soleil", "Bonjour",
                           "tranquille", "femme", "les enfants", "un ami", "monsieur", "1er", "la SNCF",
@@ -264,8 +265,10 @@ TEST_F(AnnexeAbimee, EstRefuseeEntiere) {
         {"annex over 64 KiB", magie + std::string(70000, '\0')},
     };
     for (const auto& c : cas) EXPECT_FALSE(charger(c.annexe)) << c.nom;
-    // Without its annex the table reads the end of a text as it always did.
+    // Without its annex the table reads the end of a text as it always did,
+    // and has no melody: the generator makes its periods as it always did.
     EXPECT_NE(phonemes("parler"), phonemes("parler."));
+    EXPECT_EQ(vocane::planifier(vocane::tamponPhonemes), nullptr);
 }
 
 }  // namespace
