@@ -71,7 +71,7 @@ std::string phonemes(const std::string& texte) {
     return r;
 }
 
-class Normalisation : public ::testing::Test {
+class Pretraitement : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         vocane::remplirTablesConversion();
@@ -82,7 +82,7 @@ protected:
     }
 };
 
-TEST_F(Normalisation, ReecritCeQueLesReglesLiraientMal) {
+TEST_F(Pretraitement, ReecritCeQueLesReglesLiraientMal) {
     ASSERT_TRUE(vocane::tableLangue.annexe.presente());
     struct Cas {
         const char* texte;
@@ -179,12 +179,13 @@ TEST_F(Normalisation, ReecritCeQueLesReglesLiraientMal) {
         const auto r = reecrire(c.texte);
         EXPECT_EQ(utf8(sansMarques(r)), c.attendu) << c.texte;
         // Words are rewritten between the marks, never across them.
-        EXPECT_EQ(marques(r), marques(std::string(reinterpret_cast<const char*>(vocane::preparerTexte(c.texte)))))
-            << c.texte;
+        uint8_t* marque = vocane::preparerTexte(c.texte);
+        EXPECT_EQ(marques(r), marques(reinterpret_cast<const char*>(marque))) << c.texte;
+        delete[] marque;
     }
 }
 
-TEST_F(Normalisation, LaFinDuTexteFinitLeDernierMot) {
+TEST_F(Pretraitement, LaFinDuTexteFinitLeDernierMot) {
     ASSERT_NE(vocane::planifier(reinterpret_cast<const uint8_t*>("A")), nullptr) << "the table has a melody";
     // A word alone is read as it is before a full stop and inside a sentence.
     const char* mots[] = {"parler", "je", "sept", "ville", "Ils parlent", "minutes", "soleil", "Bonjour",
