@@ -569,13 +569,19 @@ void pretraiter(const AnnexeLangue &annexe, const uint8_t *texte, uint8_t *sorti
         }
     }
 
-    // Question words first in a sentence, or second after a preposition
-    // ("À quelle heure"), but not after "est-ce" ("Est-ce que" asks yes or no).
+    Etape etape(annexe, grouperChiffres);
+    etape.mots.reserve(etendues.size());
+    for (const auto &e : etendues)
+        etape.mots.push_back(
+            decouper(Vue(reinterpret_cast<const char *>(texte) + e.debut, static_cast<std::size_t>(e.fin - e.debut))));
+    etape.effaces.assign(etendues.size(), false);
+
+    // Question words: the first or second word of a sentence ("Quand",
+    // "À quelle heure"), but not after "est-ce" ("Est-ce que" asks yes or no).
     std::memset(motsInterrogatifs, 0, sizeof motsInterrogatifs);
     bool apresEstCe = false;
     for (std::size_t k = 0, rang = 0; k < etendues.size(); ++k) {
-        const Mot m = decouper(Vue(reinterpret_cast<const char *>(texte) + etendues[k].debut,
-                                   static_cast<std::size_t>(etendues[k].fin - etendues[k].debut)));
+        const Mot &m = etape.mots[k];
         if (rang == 0) apresEstCe = m.coeur == "Est-ce" || m.coeur == "est-ce" || m.coeur == "EST-CE";
         if (rang < 2 && !(rang == 1 && apresEstCe) && etendues[k].mot <= MAX_MARQUES) {
             const std::string mot = std::string(m.elision) + std::string(m.coeur);
@@ -585,15 +591,7 @@ void pretraiter(const AnnexeLangue &annexe, const uint8_t *texte, uint8_t *sorti
         }
         rang = finPhrase(m.apres) ? 0 : rang + 1;
     }
-
-    Etape etape(annexe, grouperChiffres);
-    if (annexe.option(NORMALISATION)) {
-        etape.mots.reserve(etendues.size());
-        for (const auto &e : etendues)
-            etape.mots.push_back(
-                decouper(Vue(reinterpret_cast<const char *>(texte) + e.debut, static_cast<std::size_t>(e.fin - e.debut))));
-        etape.effaces.assign(etendues.size(), false);
-    }
+    const bool normaliser = annexe.option(NORMALISATION);
 
     int32_t lu = 0;
     for (std::size_t k = 0; k <= etendues.size(); ++k) {
@@ -602,7 +600,7 @@ void pretraiter(const AnnexeLangue &annexe, const uint8_t *texte, uint8_t *sorti
         if (k == etendues.size()) break;
         lu = etendues[k].fin;
         const Vue original(reinterpret_cast<const char *>(texte) + debut, static_cast<std::size_t>(lu - debut));
-        if (etape.mots.empty()) {
+        if (!normaliser) {
             out += original;
             continue;
         }
