@@ -24,7 +24,7 @@ void TableLangue::chargerTable(const char *nom)
     const std::size_t lusEntete = std::fread(entete, 1, TAILLE_ENTETE, f);
     if (lusEntete != TAILLE_ENTETE) {
         std::fclose(f);
-        refuser("en-tête incomplet : %zu octets sur %d", lusEntete, TAILLE_ENTETE);
+        refuser("en-tête incomplet : %d octets sur %d", static_cast<int>(lusEntete), TAILLE_ENTETE);
         return;
     }
     int16_t *champs[] = {
@@ -59,7 +59,7 @@ void TableLangue::chargerTable(const char *nom)
     if (lus != static_cast<std::size_t>(taille)) {
         std::fclose(f);
         std::free(buffer);
-        refuser("corps tronqué : %d octets annoncés, %zu présents", taille, lus);
+        refuser("corps tronqué : %d octets annoncés, %d présents", taille, static_cast<int>(lus));
         return;
     }
     corps_ = buffer;
