@@ -39,7 +39,7 @@ struct Syllabe {
 
 bool lireReglagesMelodie(const AnnexeLangue &a, ReglagesMelodie &r)
 {
-    if (!a.presente() || a.chercher(MELODIE, "voyelles", 8) == nullptr) return false;
+    if (!a.melodie()) return false;
     r = ReglagesMelodie{};
     const char *v = a.chercher(MELODIE, "voyelles", 8);
     while (*v != 0) {
@@ -52,10 +52,11 @@ bool lireReglagesMelodie(const AnnexeLangue &a, ReglagesMelodie &r)
         if (c >= 0 && c < 128) r.voyelle[c] = true;
         v = fin;
     }
-    r.codePhrase = valeur(a, "phrase", r.codePhrase, 0, 127);
-    r.codeQuestion = valeur(a, "question", r.codeQuestion, 0, 127);
-    r.codeExclamation = valeur(a, "exclamation", r.codeExclamation, 0, 127);
-    r.codeVirgule = valeur(a, "virgule", r.codeVirgule, 0, 127);
+    const PausesMelodie pauses = a.pausesMelodie();
+    r.codePhrase = pauses.phrase;
+    r.codeQuestion = pauses.question;
+    r.codeExclamation = pauses.exclamation;
+    r.codeVirgule = pauses.virgule;
     r.niveau = valeur(a, "niveau", r.niveau, -60, 60);
     r.declinaison = valeur(a, "declinaison", r.declinaison, -60, 60);
     r.chuteFinale = valeur(a, "chute-finale", r.chuteFinale, -120, 120);

@@ -49,7 +49,8 @@ namespace vocane {
 
 struct ReglagesMelodie {
     bool voyelle[128] = {};
-    int codePhrase = 34, codeQuestion = 35, codeExclamation = 37, codeVirgule = 36;
+    int codePhrase = PausesMelodie{}.phrase, codeQuestion = PausesMelodie{}.question;
+    int codeExclamation = PausesMelodie{}.exclamation, codeVirgule = PausesMelodie{}.virgule;
     int niveau = 0, declinaison = 20, chuteFinale = -50, monteeQuestion = 80;
     int debutInterrogatif = 40, chuteInterrogatif = -40;
     int debutExclamation = 30, chuteExclamation = -70;

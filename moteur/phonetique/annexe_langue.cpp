@@ -139,4 +139,14 @@ int AnnexeLangue::entier(Section section, const char *cle, int defaut, int min, 
     return n < min ? min : n > max ? max : static_cast<int>(n);
 }
 
+PausesMelodie AnnexeLangue::pausesMelodie() const
+{
+    PausesMelodie p;
+    p.phrase = entier(MELODIE, "phrase", p.phrase, 0, 127);
+    p.question = entier(MELODIE, "question", p.question, 0, 127);
+    p.exclamation = entier(MELODIE, "exclamation", p.exclamation, 0, 127);
+    p.virgule = entier(MELODIE, "virgule", p.virgule, 0, 127);
+    return p;
+}
+
 } // namespace vocane

@@ -13,6 +13,12 @@
 
 namespace vocane {
 
+// The pause codes that punctuation writes, as the sentence melody reads
+// them (MELODIE keys phrase, question, exclamation, virgule).
+struct PausesMelodie {
+    int phrase = 34, question = 35, exclamation = 37, virgule = 36;
+};
+
 class AnnexeLangue {
 public:
     // Takes the bytes that follow the body (n of them). Returns false, and
@@ -33,6 +39,10 @@ public:
     // The value of key as a decimal number, clamped to min..max; defaut
     // when the key is missing or its value is not a number.
     int entier(annexe::Section section, const char *cle, int defaut, int min, int max) const;
+
+    // Whether the annex has a sentence melody, and its pause codes.
+    bool melodie() const { return chercher(annexe::MELODIE, "voyelles", 8) != nullptr; }
+    PausesMelodie pausesMelodie() const;
 
 private:
     template <typename Egal>

@@ -112,11 +112,9 @@ void Phonetiseur::lirePhonetique(const uint8_t *texte, uint8_t *s, int32_t capac
         // With a sentence melody, . ? ! ; write its pause codes, so that a
         // melody can be written by hand; otherwise they are ignored.
         const AnnexeLangue &a = tableLangue.annexe;
-        const bool melodie = a.chercher(annexe::MELODIE, "voyelles", 8) != nullptr;
-        const int codes[4] = {a.entier(annexe::MELODIE, "phrase", 34, 0, 127),
-                              a.entier(annexe::MELODIE, "question", 35, 0, 127),
-                              a.entier(annexe::MELODIE, "exclamation", 37, 0, 127),
-                              a.entier(annexe::MELODIE, "virgule", 36, 0, 127)};
+        const bool melodie = a.melodie();
+        const PausesMelodie pauses = a.pausesMelodie();
+        const int codes[4] = {pauses.phrase, pauses.question, pauses.exclamation, pauses.virgule};
         while (caractereSuivant() != 0) {
             uint8_t k = tableLangue.codePhonetique(tableLangue.plierCaractere(caractere));
             if (k == CODE_IGNORE && melodie) {
