@@ -2,32 +2,55 @@
 # A long fuzzing campaign over every input of the engine, then thousands of
 # mutations of the built data files.
 #
-#   bench/fuzz.sh [SECONDS_PER_TARGET] [MUTATIONS]     (defaults: 600, 5000)
+#   bench/fuzz.sh [SECONDS_PER_TARGET] [MUTATIONS] [TARGETS]   (defaults: 600, 5000, all)
 #
-# Builds the fuzz targets in build-fuzz (clang, -DVOCANE_FUZZ=ON) and the
-# mutation test in build, runs each target on one core (-jobs=1) from its
-# seed corpus (tests/fuzz/graines/TARGET, kept in build-fuzz/corpus/TARGET),
-# and prints, per target, the runs made and the findings (crash, timeout,
-# out-of-memory files) left in build-fuzz/trouvailles/TARGET.
+# Builds the fuzz targets and the mutation test in build, runs each target on
+# one core from its seed corpus (tests/fuzz/graines/TARGET, grown in
+# build-fuzz/corpus/TARGET), and prints, per target, the runs made and the
+# findings (crash, timeout, out-of-memory files) left in
+# build-fuzz/trouvailles/TARGET.
+#
+# The campaign runs in build-fuzz-rapide, built with UndefinedBehaviorSanitizer
+# alone: AddressSanitizer halves the runs per second. Every input the campaign
+# kept (the grown corpus) and every finding is then run once more under
+# AddressSanitizer + UBSan in build-fuzz, so a memory fault that the fast build
+# stepped over silently is still reported. With FUZZ_ASAN=1 the campaign itself
+# runs under AddressSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 duree=${1:-600}
 mutations=${2:-5000}
-cibles="table voix preparation traduction_reelle generation chaine_complete"
+cibles=${3:-"chargement table voix preparation traduction_reelle generation chaine_complete"}
+executables=$(for c in $cibles; do printf 'fuzz_%s ' "$c"; done)
 
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-  -DCMAKE_CXX_COMPILER=clang++ -DVOCANE_FUZZ=ON >/dev/null
-cmake --build build-fuzz -j2 --target $(for c in $cibles; do printf 'fuzz_%s ' "$c"; done)
+configurer() { # DIR SANITIZERS
+  cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+    -DCMAKE_CXX_COMPILER=clang++ -DVOCANE_FUZZ=ON -DVOCANE_FUZZ_SANITIZE="$2" >/dev/null
+  cmake --build "$1" -j2 --target $executables
+}
+configurer build-fuzz address,undefined
+campagne=build-fuzz
+if [ "${FUZZ_ASAN:-0}" != 1 ]; then
+  configurer build-fuzz-rapide undefined
+  campagne=build-fuzz-rapide
+fi
 
 printf '%-20s %12s %9s\n' cible executions trouvailles
 for c in $cibles; do
   mkdir -p build-fuzz/corpus/$c build-fuzz/trouvailles/$c
   journal=build-fuzz/trouvailles/$c/journal.txt
-  build-fuzz/sortie/fuzz_$c -max_total_time="$duree" -timeout=20 -rss_limit_mb=2048 \
+  $campagne/sortie/fuzz_$c -max_total_time="$duree" -timeout=20 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix=build-fuzz/trouvailles/$c/ \
     build-fuzz/corpus/$c tests/fuzz/graines/$c >"$journal" 2>&1 || true
   runs=$( (grep -ho 'stat::number_of_executed_units: *[0-9]*' "$journal" || true) | awk '{s += $2} END {print s + 0}')
-  trouvailles=$(find build-fuzz/trouvailles/$c -name 'crash-*' -o -name 'timeout-*' -o -name 'oom-*' -o -name 'leak-*' | wc -l)
+  if [ "$campagne" != build-fuzz ]; then
+    # The kept inputs once more under AddressSanitizer; a fault found here is
+    # written to the findings like the campaign's own.
+    build-fuzz/sortie/fuzz_$c -runs=0 -timeout=20 -rss_limit_mb=2048 \
+      -artifact_prefix=build-fuzz/trouvailles/$c/asan- build-fuzz/corpus/$c \
+      >"build-fuzz/trouvailles/$c/rejeu.txt" 2>&1 || true
+  fi
+  trouvailles=$(find build-fuzz/trouvailles/$c -name '*crash-*' -o -name '*timeout-*' -o -name '*oom-*' -o -name '*leak-*' | wc -l)
   printf '%-20s %12s %9s\n' "$c" "$runs" "$trouvailles"
 done
 

@@ -46,10 +46,12 @@ inline const Octets &voixReelle()
     return o;
 }
 
-// A file written once per process and rewritten for each input.
+// A file written once per process and rewritten for each input, in memory
+// (/dev/shm) where the system has it: the loaders read it on every run.
 inline std::string fichier(const char *nom)
 {
-    return "/tmp/vocane-fuzz-" + std::to_string(getpid()) + "-" + nom;
+    const char *dossier = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    return std::string(dossier) + "/vocane-fuzz-" + std::to_string(getpid()) + "-" + nom;
 }
 inline void ecrire(const std::string &chemin, const uint8_t *p, std::size_t n)
 {

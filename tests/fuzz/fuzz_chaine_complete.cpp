@@ -10,14 +10,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, std::size_t taille
     static const std::string cheminTable = fuzz::fichier("Vocane.tab"), cheminVoix = fuzz::fichier("Baryto.seg");
     const uint8_t drapeaux = donnees[0];
     std::size_t lus = 3;
-    fuzz::Octets table = fuzz::tableReelle();
-    lus += fuzz::appliquerEdits(table, donnees + lus, taille - lus, donnees[1] % 8);
-    fuzz::Octets voix = fuzz::voixReelle();
-    if ((drapeaux & 1) != 0) lus += fuzz::appliquerEdits(voix, donnees + lus, taille - lus, donnees[2] % 8);
-    fuzz::ecrire(cheminTable, table.data(), table.size());
-    fuzz::ecrire(cheminVoix, voix.data(), voix.size());
-    vocane::tableLangue.chargerTable(cheminTable.c_str());
-    vocane::baseSegments.chargerSegments(cheminVoix.c_str());
+    // A file left intact is loaded from the built data, and only when the
+    // previous input had damaged it: loading is most of a short input's cost.
+    static bool tableIntacte = false, voixIntacte = false;
+    const int editsTable = donnees[1] % 8, editsVoix = (drapeaux & 1) != 0 ? donnees[2] % 8 : 0;
+    if (editsTable == 0) {
+        if (!tableIntacte) vocane::tableLangue.chargerTable(VOCANE_TABLE);
+    } else {
+        fuzz::Octets table = fuzz::tableReelle();
+        lus += fuzz::appliquerEdits(table, donnees + lus, taille - lus, editsTable);
+        fuzz::ecrire(cheminTable, table.data(), table.size());
+        vocane::tableLangue.chargerTable(cheminTable.c_str());
+    }
+    tableIntacte = editsTable == 0;
+    if (editsVoix == 0) {
+        if (!voixIntacte) vocane::baseSegments.chargerSegments(VOCANE_VOIX);
+    } else {
+        fuzz::Octets voix = fuzz::voixReelle();
+        lus += fuzz::appliquerEdits(voix, donnees + lus, taille - lus, editsVoix);
+        fuzz::ecrire(cheminVoix, voix.data(), voix.size());
+        vocane::baseSegments.chargerSegments(cheminVoix.c_str());
+    }
+    voixIntacte = editsVoix == 0;
     if (!vocane::tableLangue.chargee() || vocane::baseSegments.nombreSegments <= 0) return 0;
     fuzz::reglagesParDefaut(static_cast<int16_t>(((drapeaux >> 1) & 3) % 3), 1);
     std::string texte(reinterpret_cast<const char *>(donnees + lus), taille - lus);

@@ -1,0 +1,39 @@
+// Fuzz target of the two loaders alone, for throughput: the deeper targets
+// (fuzz_table, fuzz_voix, fuzz_chaine_complete) speak with what they load,
+// which costs a thousand times more per input. Input: [0] bit 0 the voice
+// (else the table), bit 1 a whole file (else edits over the built file, with
+// [1] their count). A refused file must say why; an accepted table must
+// translate a word within the translator's bound, and an accepted voice must
+// report a segment count within its format's limit.
+#include "commun.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, std::size_t taille)
+{
+    if (taille < 2) return 0;
+    const bool voix = (donnees[0] & 1) != 0;
+    static const std::string cheminTable = fuzz::fichier("Vocane.tab"), cheminVoix = fuzz::fichier("Baryto.seg");
+    const std::string &chemin = voix ? cheminVoix : cheminTable;
+    if ((donnees[0] & 2) != 0) {
+        fuzz::ecrire(chemin, donnees + 1, taille - 1);
+    } else {
+        fuzz::Octets m = voix ? fuzz::voixReelle() : fuzz::tableReelle();
+        fuzz::appliquerEdits(m, donnees + 2, taille - 2, donnees[1] % 16);
+        fuzz::ecrire(chemin, m.data(), m.size());
+    }
+    if (voix) {
+        vocane::baseSegments.chargerSegments(chemin.c_str());
+        if (vocane::baseSegments.nombreSegments <= 0)
+            fuzz::exiger(vocane::baseSegments.raisonRefus()[0] != 0, "a refused voice says why");
+        else
+            fuzz::exiger(vocane::baseSegments.nombreSegments <= 256, "segments within the format's limit");
+        return 0;
+    }
+    vocane::tableLangue.chargerTable(chemin.c_str());
+    if (!vocane::tableLangue.chargee()) {
+        fuzz::exiger(vocane::tableLangue.raisonRefus()[0] != 0, "a refused table says why");
+        return 0;
+    }
+    fuzz::reglagesParDefaut(static_cast<int16_t>((donnees[0] >> 2) % 3), 1);
+    fuzz::traduire("L'été, 12 chats.");
+    return 0;
+}
