@@ -54,6 +54,7 @@ for c in $cibles; do
   printf '%-20s %12s %9s\n' "$c" "$runs" "$trouvailles"
 done
 
+[ "$mutations" -gt 0 ] || exit 0
 echo "== $mutations mutations of the built data files"
 cmake --build build -j2 --target tests_langue_bornes
 VOCANE_MUTATIONS=$mutations build/sortie/tests_langue_bornes \
