@@ -2,7 +2,7 @@
 # A long fuzzing campaign over every input of the engine, then thousands of
 # mutations of the built data files.
 #
-#   bench/fuzz.sh [SECONDS_PER_TARGET] [MUTATIONS] [TARGETS]   (defaults: 600, 5000, all)
+#   bench/fuzz.sh [SECONDS_PER_TARGET] [MUTATIONS] [TARGETS]   (defaults: 600, 10000, all)
 #
 # Builds the fuzz targets and the mutation test in build, runs each target on
 # one core from its seed corpus (tests/fuzz/graines/TARGET, grown in
@@ -19,7 +19,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 duree=${1:-600}
-mutations=${2:-5000}
+mutations=${2:-10000}
 cibles=${3:-"chargement table voix preparation traduction_reelle generation chaine_complete"}
 executables=$(for c in $cibles; do printf 'fuzz_%s ' "$c"; done)
 

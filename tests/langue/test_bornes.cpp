@@ -232,7 +232,7 @@ TEST_F(Bornes, DamagedDataFilesAreRefusedOrSpeakBoundedByTheIntactOnes)
     for (const auto &t : textes) intact.push_back(dire(t));
     for (std::size_t n : intact) ASSERT_GT(n, 0u);
 
-    // 400 here; bench/fuzz.sh asks for thousands.
+    // 400 here, half on each file; bench/fuzz.sh asks for 10000.
     const char *demande = std::getenv("VOCANE_MUTATIONS");
     const int nombre = demande != nullptr ? std::atoi(demande) : 400;
     std::mt19937 alea(20240611);
