@@ -52,6 +52,14 @@ for c in $cibles; do
   fi
   trouvailles=$(find build-fuzz/trouvailles/$c -name '*crash-*' -o -name '*timeout-*' -o -name '*oom-*' -o -name '*leak-*' | wc -l)
   printf '%-20s %12s %9s\n' "$c" "$runs" "$trouvailles"
+  # Each finding becomes a fixture that every build's tests replay
+  # (fuzz.rejeu.TARGET): it fails there until the fault is mended.
+  if [ "$trouvailles" -gt 0 ]; then
+    mkdir -p tests/fuzz/trouvailles/$c
+    find build-fuzz/trouvailles/$c \( -name '*crash-*' -o -name '*timeout-*' -o -name '*oom-*' -o -name '*leak-*' \) \
+      -exec cp {} tests/fuzz/trouvailles/$c/ \;
+    echo "  findings copied to tests/fuzz/trouvailles/$c/: mend the fault, commit them"
+  fi
 done
 
 [ "$mutations" -gt 0 ] || exit 0

@@ -48,10 +48,20 @@ inline const Octets &voixReelle()
 
 // A file written once per process and rewritten for each input, in memory
 // (/dev/shm) where the system has it: the loaders read it on every run.
+// The files are removed when the process ends.
 inline std::string fichier(const char *nom)
 {
+    struct Menage {
+        std::vector<std::string> noms;
+        ~Menage()
+        {
+            for (const auto &n : noms) std::remove(n.c_str());
+        }
+    };
+    static Menage menage;
     const char *dossier = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-    return std::string(dossier) + "/vocane-fuzz-" + std::to_string(getpid()) + "-" + nom;
+    menage.noms.push_back(std::string(dossier) + "/vocane-fuzz-" + std::to_string(getpid()) + "-" + nom);
+    return menage.noms.back();
 }
 inline void ecrire(const std::string &chemin, const uint8_t *p, std::size_t n)
 {
