@@ -69,15 +69,13 @@ private:
     }
 };
 
-// A control's name and description for screen readers; the description is
-// also its tooltip.
+// What a control does, for screen readers and as its tooltip. Its name is
+// its own text, or for a field its label's, set with the name.
 void decrire(QWidget *w, const char *nom, const char *description)
 {
-    w->setAccessibleName(QString::fromUtf8(nom));
-    if (description != nullptr) {
-        w->setAccessibleDescription(QString::fromUtf8(description));
-        w->setToolTip(w->accessibleDescription());
-    }
+    if (nom != nullptr) w->setAccessibleName(QString::fromUtf8(nom));
+    w->setAccessibleDescription(QString::fromUtf8(description));
+    w->setToolTip(w->accessibleDescription());
 }
 
 } // namespace
@@ -161,8 +159,7 @@ void DialoguePrincipal::construireControles()
     const auto cases = [this](const char *texte, const char *nomObjet, const char *description) {
         auto *c = new QCheckBox(QString::fromUtf8(texte), this);
         c->setObjectName(QString::fromLatin1(nomObjet));
-        c->setAccessibleDescription(QString::fromUtf8(description));
-        c->setToolTip(c->accessibleDescription());
+        decrire(c, nullptr, description);
         return c;
     };
     bavard_ = cases("mode &bavard", "caseBavard", "Lit aussi la ponctuation et les symboles.");
@@ -178,8 +175,7 @@ void DialoguePrincipal::construireControles()
         auto *b = new QPushButton(QString::fromUtf8(texte), this);
         b->setObjectName(QString::fromLatin1(nomObjet));
         b->setAutoDefault(true);
-        b->setAccessibleDescription(QString::fromUtf8(description));
-        b->setToolTip(b->accessibleDescription());
+        decrire(b, nullptr, description);
         return b;
     };
     boutonLire_ = bouton("&Lire", "lire", "Lit le texte avec ces réglages (Alt+Entrée).");
