@@ -1,7 +1,6 @@
 #include "dialogue_principal.h"
 
 #include "dialogue_apropos.h"
-#include "fenetre_gabarit.h"
 #include "gabarits.h"
 #include "icone.h"
 
@@ -9,13 +8,17 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QThread>
+#include <QVBoxLayout>
 
 namespace pupitre {
 
@@ -47,6 +50,34 @@ bool premiereRemise(QObject *objet)
     return clavier != nullptr ? w == clavier : w->isWindow();
 }
 
+// A number field as wide as "-000" in its own font, so that it follows the
+// desktop's font size instead of holding a width in pixels.
+class ChampNombre : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    QSize sizeHint() const override { return ajuster(QLineEdit::sizeHint()); }
+    QSize minimumSizeHint() const override { return ajuster(QLineEdit::sizeHint()); }
+
+private:
+    // The toolkit sizes a line edit for 17 'x'; keep its frame and margins.
+    QSize ajuster(QSize taille) const
+    {
+        const QFontMetrics m = fontMetrics();
+        taille.setWidth(taille.width() - 17 * m.horizontalAdvance(QLatin1Char('x')) +
+                        m.horizontalAdvance(QStringLiteral("-000")));
+        return taille;
+    }
+};
+
+// What a control does, for screen readers and as its tooltip. Its name is
+// its own text, or for a field its label's, set with the name.
+void decrire(QWidget *w, const char *nom, const char *description)
+{
+    if (nom != nullptr) w->setAccessibleName(QString::fromUtf8(nom));
+    w->setAccessibleDescription(QString::fromUtf8(description));
+    w->setToolTip(w->accessibleDescription());
+}
+
 } // namespace
 
 DialoguePrincipal::DialoguePrincipal(const MoteurPupitre &moteur, QWidget *parent)
@@ -54,16 +85,10 @@ DialoguePrincipal::DialoguePrincipal(const MoteurPupitre &moteur, QWidget *paren
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    construire(this, gabaritPrincipal, icone_);
-    texte_ = findChild<QPlainTextEdit *>(QStringLiteral("texteSaisi"));
-    volume_ = findChild<QLineEdit *>(QStringLiteral("champVolume"));
-    debit_ = findChild<QLineEdit *>(QStringLiteral("champDebit"));
-    hauteur_ = findChild<QLineEdit *>(QStringLiteral("champHauteur"));
-    bavard_ = findChild<QCheckBox *>(QStringLiteral("caseBavard"));
-    compta_ = findChild<QCheckBox *>(QStringLiteral("caseCompta"));
-    phonetique_ = findChild<QCheckBox *>(QStringLiteral("casePhonetique"));
-    sortieSon_ = findChild<QCheckBox *>(QStringLiteral("caseSortieSon"));
-    sortieWave_ = findChild<QCheckBox *>(QStringLiteral("caseSortieWave"));
+    setWindowTitle(QStringLiteral("Pupitre"));
+    construireControles();
+    // The text box opens empty, its placeholder saying what to type.
+    champs_.texteSaisi.clear();
     versControles();
 
     connect(texte_, &QPlainTextEdit::textChanged, this, &DialoguePrincipal::majDonnees);
@@ -71,12 +96,9 @@ DialoguePrincipal::DialoguePrincipal(const MoteurPupitre &moteur, QWidget *paren
         connect(e, &QLineEdit::textChanged, this, &DialoguePrincipal::majDonnees);
     for (QCheckBox *c : {bavard_, compta_, phonetique_, sortieSon_, sortieWave_})
         connect(c, &QCheckBox::clicked, this, &DialoguePrincipal::majDonnees);
-    connect(findChild<QPushButton *>(QStringLiteral("lire")), &QPushButton::clicked, this,
-            &DialoguePrincipal::OnOK);
-    connect(findChild<QPushButton *>(QStringLiteral("quitter")), &QPushButton::clicked, this,
-            &QDialog::reject);
-    connect(findChild<QPushButton *>(QStringLiteral("fichier")), &QPushButton::clicked, this,
-            &DialoguePrincipal::OnFichier);
+    connect(boutonLire_, &QPushButton::clicked, this, &DialoguePrincipal::OnOK);
+    connect(boutonQuitter_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(boutonFichier_, &QPushButton::clicked, this, &DialoguePrincipal::OnFichier);
 
     // The About box: this toolkit offers no way into the window manager's
     // window menu, so its item sits in the dialog's own context menu, and
@@ -89,6 +111,132 @@ DialoguePrincipal::DialoguePrincipal(const MoteurPupitre &moteur, QWidget *paren
 
     // Every key of the program passes here before it reaches its control.
     qApp->installEventFilter(this);
+}
+
+void DialoguePrincipal::construireControles()
+{
+    // Created in reading order, top to bottom and left to right: it is the
+    // order of the accessibility tree and of the Tab key. Each field follows
+    // its label, the label's '&' marking the Alt key that reaches it. No
+    // font and no size are set: the desktop's apply.
+    auto *libelleTexte = new QLabel(QString::fromUtf8("&Texte à lire :"), this);
+    libelleTexte->setObjectName(QStringLiteral("libelleTexte"));
+    texte_ = new QPlainTextEdit(this);
+    texte_->setObjectName(QStringLiteral("texteSaisi"));
+    texte_->setPlaceholderText(QString::fromUtf8(TEXTE_INVITE));
+    texte_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Enter inserts a line; Tab moves to the next control.
+    texte_->setTabChangesFocus(true);
+    libelleTexte->setBuddy(texte_);
+    decrire(texte_, "Texte à lire",
+            "Entrée ajoute une ligne. Alt+Entrée lit le texte, Alt+Gauche arrête la lecture. "
+            "Avec un fichier ouvert, Alt+Bas lit la ligne suivante, Alt+Haut la précédente.");
+
+    const auto champ = [this](const char *libelle, const char *nomObjet, const char *nomLibelle,
+                              const char *nom, const char *description) {
+        auto *l = new QLabel(QString::fromUtf8(libelle), this);
+        l->setObjectName(QString::fromLatin1(nomLibelle));
+        auto *e = new ChampNombre(this);
+        e->setObjectName(QString::fromLatin1(nomObjet));
+        e->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        l->setBuddy(e);
+        decrire(e, nom, description);
+        return std::pair{l, static_cast<QLineEdit *>(e)};
+    };
+    const auto [libelleVolume, volume] =
+        champ("&Volume :", "champVolume", "libelleVolume", "Volume",
+              "De 0 à 15. -1 garde le volume en cours.");
+    const auto [libelleDebit, debit] =
+        champ("&Débit :", "champDebit", "libelleDebit", "Débit",
+              "De -2, lent, à 15, rapide. -1 garde le débit en cours.");
+    const auto [libelleHauteur, hauteur] =
+        champ("&Hauteur :", "champHauteur", "libelleHauteur", "Hauteur",
+              "De 0, grave, à 15, aigu. -1 garde la hauteur en cours.");
+    volume_ = volume;
+    debit_ = debit;
+    hauteur_ = hauteur;
+
+    const auto cases = [this](const char *texte, const char *nomObjet, const char *description) {
+        auto *c = new QCheckBox(QString::fromUtf8(texte), this);
+        c->setObjectName(QString::fromLatin1(nomObjet));
+        decrire(c, nullptr, description);
+        return c;
+    };
+    bavard_ = cases("mode &bavard", "caseBavard", "Lit aussi la ponctuation et les symboles.");
+    compta_ = cases("mode &compta", "caseCompta",
+                    "Les espaces groupent les chiffres : 1 000 000 est un seul nombre.");
+    phonetique_ = cases("&phonétique", "casePhonetique",
+                        "Le texte est écrit dans l'alphabet phonétique de Vocane.");
+    sortieSon_ = cases("sortie &son", "caseSortieSon", "Joue la parole sur la carte son.");
+    sortieWave_ = cases("sortie &wave", "caseSortieWave",
+                        "Écrit aussi la parole dans le fichier essai.wav du dossier courant.");
+
+    const auto bouton = [this](const char *texte, const char *nomObjet, const char *description) {
+        auto *b = new QPushButton(QString::fromUtf8(texte), this);
+        b->setObjectName(QString::fromLatin1(nomObjet));
+        b->setAutoDefault(true);
+        decrire(b, nullptr, description);
+        return b;
+    };
+    boutonLire_ = bouton("&Lire", "lire", "Lit le texte avec ces réglages (Alt+Entrée).");
+    boutonLire_->setDefault(true);
+    boutonFichier_ = bouton("&Fichier...", "fichier",
+                            "Ouvre un fichier texte et lit sa première ligne ; Alt+Bas et "
+                            "Alt+Haut passent aux lignes suivantes et précédentes.");
+    boutonQuitter_ = bouton("&Quitter", "quitter", "Ferme Pupitre (Échap).");
+
+    auto *touches = new QLabel(QString::fromUtf8(
+                                   "Alt+Entrée : lire      Alt+Gauche : arrêter      F1 : à propos\n"
+                                   "Fichier ouvert : Alt+Bas ou Alt+Plus (pavé) : ligne suivante, "
+                                   "Alt+Haut ou Alt+Moins (pavé) : ligne précédente"),
+                               this);
+    touches->setObjectName(QStringLiteral("libelleTouches"));
+    touches->setWordWrap(true);
+
+    auto *reglages = new QHBoxLayout;
+    for (auto [l, e] : {std::pair{libelleVolume, volume}, {libelleDebit, debit}, {libelleHauteur, hauteur}}) {
+        reglages->addWidget(l);
+        reglages->addWidget(e);
+        reglages->addSpacing(fontMetrics().averageCharWidth() * 2);
+    }
+    reglages->addStretch(1);
+
+    auto *grille = new QGridLayout;
+    grille->addWidget(bavard_, 0, 0);
+    grille->addWidget(compta_, 0, 1);
+    grille->addWidget(phonetique_, 0, 2);
+    grille->addWidget(sortieSon_, 1, 0);
+    grille->addWidget(sortieWave_, 1, 1);
+    grille->setColumnStretch(3, 1);
+
+    auto *boutons = new QHBoxLayout;
+    boutons->addWidget(boutonLire_);
+    boutons->addWidget(boutonFichier_);
+    boutons->addStretch(1);
+    boutons->addWidget(boutonQuitter_);
+
+    auto *page = new QVBoxLayout(this);
+    page->addWidget(libelleTexte);
+    page->addWidget(texte_, 1);
+    page->addLayout(reglages);
+    page->addLayout(grille);
+    page->addLayout(boutons);
+    page->addWidget(touches);
+
+    // Room for a few lines of text at the desktop's font size.
+    const QFontMetrics m = fontMetrics();
+    texte_->setMinimumHeight(m.lineSpacing() * 4);
+    resize(m.averageCharWidth() * 80, sizeHint().height());
+
+    QWidget *precedent = texte_;
+    for (QWidget *w : std::initializer_list<QWidget *>{volume_, debit_, hauteur_, bavard_, compta_,
+                                                       phonetique_, sortieSon_, sortieWave_,
+                                                       boutonLire_, boutonFichier_, boutonQuitter_}) {
+        QWidget::setTabOrder(precedent, w);
+        precedent = w;
+    }
+    // The keyboard starts in the text box.
+    texte_->setFocus();
 }
 
 void DialoguePrincipal::setVisible(bool visible)

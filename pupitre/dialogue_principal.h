@@ -16,6 +16,7 @@ class QCheckBox;
 class QKeyEvent;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 
 namespace pupitre {
 
@@ -66,6 +67,8 @@ private:
     // The dialog's end: stops speech and forgets the file.
     void DestroyWindow();
     void montrerMenuContextuel(const QPoint &position);
+    // Creates the controls in their layouts, in reading and tab order.
+    void construireControles();
 
     MoteurPupitre moteur_;
     ChampsPupitre champs_;
@@ -85,6 +88,9 @@ private:
     QCheckBox *phonetique_;
     QCheckBox *sortieSon_;
     QCheckBox *sortieWave_;
+    QPushButton *boutonLire_;
+    QPushButton *boutonFichier_;
+    QPushButton *boutonQuitter_;
 };
 
 } // namespace pupitre

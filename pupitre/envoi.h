@@ -12,11 +12,15 @@ namespace pupitre {
 // The file every request names for the engine's WAVE output.
 inline constexpr const char *NOM_FICHIER_WAVE = "essai.wav";
 
+// What an empty text box invites the user to do: the Windows dialog's
+// initial text, the placeholder of the other build's empty text box.
+inline constexpr const char *TEXTE_INVITE = "Tapez le texte ici.";
+
 // The dialog's fields, with their initial values. Texts are UTF-8; the
 // check boxes hold 0 or 1. The initial volume, rate and pitch are the
 // engine's own start-up values.
 struct ChampsPupitre {
-    std::string texteSaisi = "Tapez le texte ici.";
+    std::string texteSaisi = TEXTE_INVITE;
     int caseBavard = 0;
     int caseCompta = 1;
     int casePhonetique = 0;

@@ -1,6 +1,8 @@
-// The two dialogs as described: caption, size and font, and every control
-// with its identifier, kind, text and place in dialog units, in creation and
-// tab order. No toolkit here; each build makes its windows from these.
+// The two dialogs of the Windows build as its resources lay them out:
+// caption, size and font, and every control with its identifier, kind, text
+// and place in dialog units, in creation and tab order; the resources are
+// checked against these. No toolkit here. The Qt build lays its dialogs out
+// from the desktop's font instead, in reading order, with the same commands.
 #ifndef PUPITRE_GABARITS_H
 #define PUPITRE_GABARITS_H
 

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char **argv)
 {
@@ -28,11 +29,16 @@ int main(int argc, char **argv)
         minuteur.stop();
         dialogue.repaint();
         const QPixmap image = dialogue.screen()->grabWindow(dialogue.winId());
+        // The screen's pixels: more than the window's own when the desktop
+        // scales, within a pixel of rounding.
+        const QSize taillePixels = (QSizeF(dialogue.size()) * dialogue.devicePixelRatioF()).toSize();
+        const bool tailleJuste = std::abs(image.width() - taillePixels.width()) <= 1 &&
+                                 std::abs(image.height() - taillePixels.height()) <= 1;
         if (!visible) {
             std::fprintf(stderr, "capture_pupitre: the window never showed\n");
-        } else if (image.isNull() || image.size() != dialogue.size()) {
+        } else if (image.isNull() || !tailleJuste) {
             std::fprintf(stderr, "capture_pupitre: grabbed %dx%d, window is %dx%d\n",
-                         image.width(), image.height(), dialogue.width(), dialogue.height());
+                         image.width(), image.height(), taillePixels.width(), taillePixels.height());
         } else if (!image.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
             std::fprintf(stderr, "capture_pupitre: cannot write %s\n", argv[1]);
         } else {

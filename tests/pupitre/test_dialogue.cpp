@@ -6,6 +6,7 @@
 #include "gabarits.h"
 #include "moteur_simule.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -101,24 +102,42 @@ private slots:
         moteurSimule.remettre(0, 0);
         DialoguePrincipal dlg(moteurEssai());
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Pupitre"));
-        // Creation order is tab order; labels are no tab stops.
+        // Tab order is reading order, the text box first; labels are no
+        // tab stops.
+        const QStringList attendu{"texteSaisi", "champVolume", "champDebit", "champHauteur",
+                                  "caseBavard", "caseCompta", "casePhonetique", "caseSortieSon",
+                                  "caseSortieWave", "lire", "fichier", "quitter"};
         QStringList ordre;
-        QWidget *w = controle<QWidget>(&dlg, "lire");
+        QWidget *w = controle<QWidget>(&dlg, "texteSaisi");
         do {
             if (w->parentWidget() == &dlg && (w->focusPolicy() & Qt::TabFocus)) ordre << w->objectName();
             w = w->nextInFocusChain();
-        } while (w != controle<QWidget>(&dlg, "lire") && ordre.size() < 40);
-        QCOMPARE(ordre, (QStringList{"lire", "quitter", "texteSaisi", "champVolume", "champDebit",
-                                     "champHauteur", "caseBavard", "caseCompta", "casePhonetique",
-                                     "caseSortieSon", "caseSortieWave", "fichier"}));
+        } while (w != controle<QWidget>(&dlg, "texteSaisi") && ordre.size() < 40);
+        QCOMPARE(ordre, attendu);
+        // Every control is named for a screen reader; each field by its
+        // label, whose '&' reaches it with Alt.
+        for (const QString &nom : attendu) {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(controle<QWidget>(&dlg, qPrintable(nom)));
+            QVERIFY2(a != nullptr && !a->text(QAccessible::Name).isEmpty(), qPrintable(nom));
+        }
+        const std::pair<const char *, const char *> libelles[] = {
+            {"libelleTexte", "texteSaisi"}, {"libelleVolume", "champVolume"},
+            {"libelleDebit", "champDebit"}, {"libelleHauteur", "champHauteur"}};
+        for (const auto &[libelle, champ] : libelles) {
+            auto *l = controle<QLabel>(&dlg, libelle);
+            QCOMPARE(l->buddy(), controle<QWidget>(&dlg, champ));
+            QVERIFY2(l->text().contains(u'&'), libelle);
+        }
         QVERIFY(controle<QPushButton>(&dlg, "lire")->isDefault());
         QCOMPARE(controle<QPushButton>(&dlg, "lire")->text(), QStringLiteral("&Lire"));
-        QCOMPARE(controle<QLabel>(&dlg, "libelleDebit")->text(), QString::fromUtf8("débit"));
-        QCOMPARE(controle<QCheckBox>(&dlg, "casePhonetique")->text(), QString::fromUtf8("phonétique"));
-        QCOMPARE(controle<QLabel>(&dlg, "libelleAltPlus")->text(), QStringLiteral("Alt +"));
-        // Initial values.
-        QCOMPARE(controle<QPlainTextEdit>(&dlg, "texteSaisi")->toPlainText(),
-                 QStringLiteral("Tapez le texte ici."));
+        QCOMPARE(controle<QLabel>(&dlg, "libelleDebit")->text(), QString::fromUtf8("&Débit :"));
+        QCOMPARE(controle<QCheckBox>(&dlg, "casePhonetique")->text(), QString::fromUtf8("&phonétique"));
+        QVERIFY(controle<QLabel>(&dlg, "libelleTouches")->text().contains(QStringLiteral("Alt+Entrée")));
+        // Initial values: an empty text box that says what to type.
+        auto *texte = controle<QPlainTextEdit>(&dlg, "texteSaisi");
+        QCOMPARE(texte->toPlainText(), QString());
+        QCOMPARE(texte->placeholderText(), QStringLiteral("Tapez le texte ici."));
+        QCOMPARE(dlg.champs().texteSaisi, std::string());
         QCOMPARE(controle<QLineEdit>(&dlg, "champVolume")->text(), QStringLiteral("10"));
         QCOMPARE(controle<QLineEdit>(&dlg, "champDebit")->text(), QStringLiteral("4"));
         QCOMPARE(controle<QLineEdit>(&dlg, "champHauteur")->text(), QStringLiteral("6"));
@@ -130,6 +149,35 @@ private slots:
                  (std::array{false, true, false, true, false}));
         // Nothing is spoken before the dialog is shown.
         QVERIFY(moteurSimule.appels.empty());
+    }
+
+    // Shown, the keyboard is in the text box; the layout follows the
+    // application's font instead of a fixed size.
+    void focusEtPolice()
+    {
+        moteurSimule.remettre(0, 0);
+        {
+            DialoguePrincipal dlg(moteurEssai());
+            dlg.show();
+            QVERIFY(QTest::qWaitForWindowActive(&dlg));
+            QCOMPARE(QApplication::focusWidget(), controle<QWidget>(&dlg, "texteSaisi"));
+            QCOMPARE(dlg.font().pointSizeF(), QApplication::font().pointSizeF());
+        }
+        // The height of "Lire" and the width of a number field, at a font.
+        const auto tailles = [](const QFont &police) {
+            QApplication::setFont(police);
+            DialoguePrincipal dlg(moteurEssai());
+            return std::pair{controle<QWidget>(&dlg, "lire")->sizeHint().height(),
+                             controle<QWidget>(&dlg, "champVolume")->sizeHint().width()};
+        };
+        const QFont avant = QApplication::font();
+        QFont grande = avant;
+        grande.setPointSizeF(avant.pointSizeF() * 2);
+        const auto [lireNormal, volumeNormal] = tailles(avant);
+        const auto [lireGrand, volumeGrand] = tailles(grande);
+        QApplication::setFont(avant);
+        QVERIFY(lireGrand > lireNormal);
+        QVERIFY(volumeGrand > volumeNormal);
     }
 
     void demarrage()
