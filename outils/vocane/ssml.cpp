@@ -267,11 +267,20 @@ std::vector<Morceau> lireSsml(const std::string &ssml, const Morceau &base, std:
         }
         courant.clear();
     };
-    auto fermerPhrase = [&] {
-        if (!finDePhrase(courant)) courant += '.';
-        else if (!morceaux.empty() && blanc(courant) && !finDePhrase(morceaux.back().texte)) morceaux.back().texte += '.';
-        courant += ' ';
+    // Punctuation goes right after the last word ("mot, suite"), so that a
+    // reading mode that names it reads it once, in its place.
+    auto ponctuer = [&](char signe) {
+        std::size_t fin = courant.size();
+        while (fin > 0 && std::isspace(static_cast<unsigned char>(courant[fin - 1]))) --fin;
+        if (fin == 0) {
+            if (!morceaux.empty() && !finDePhrase(morceaux.back().texte) && morceaux.back().texte.back() != signe)
+                morceaux.back().texte += signe;
+        } else if (!finDePhrase(courant.substr(0, fin)) && courant[fin - 1] != signe) {
+            courant.insert(fin, 1, signe);
+        }
+        if (!courant.empty()) courant += ' ';
     };
+    auto fermerPhrase = [&] { ponctuer('.'); };
     // Content skipped up to the closing tag (say-as and sub read their own).
     std::string epele;
     int niveauEpele = 0, niveauSub = 0;
@@ -349,18 +358,7 @@ std::vector<Morceau> lireSsml(const std::string &ssml, const Morceau &base, std:
                 if (nombre(t->second, n, unite)) longue = (unite == "s" ? n * 1000 : n) >= 500;
             }
             if (force == "none") continue;
-            if (longue) {
-                fermerPhrase();
-            } else {
-                // A comma right after the word: "mot, suite".
-                std::size_t fin2 = courant.size();
-                while (fin2 > 0 && std::isspace(static_cast<unsigned char>(courant[fin2 - 1]))) --fin2;
-                if (fin2 == 0 && !morceaux.empty() && blanc(courant) && !finDePhrase(morceaux.back().texte))
-                    morceaux.back().texte += ',';
-                else if (fin2 > 0 && !finDePhrase(courant.substr(0, fin2)) && courant[fin2 - 1] != ',')
-                    courant.insert(fin2, ",");
-                courant += ' ';
-            }
+            ponctuer(longue ? '.' : ',');
         } else if (b.nom == "prosody") {
             if (b.vide) continue;
             if (b.fermante) {
@@ -414,7 +412,7 @@ bool majuscule(const std::string &t, std::size_t i, std::size_t &n)
 
 bool debutDeMot(const std::string &t, std::size_t i)
 {
-    return i == 0 || std::isspace(static_cast<unsigned char>(t[i - 1])) || std::string("\"'(«[-").find(t[i - 1]) != std::string::npos;
+    return i == 0 || std::isspace(static_cast<unsigned char>(t[i - 1])) || std::string("\"([-").find(t[i - 1]) != std::string::npos;
 }
 
 } // namespace
