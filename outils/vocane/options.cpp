@@ -180,7 +180,13 @@ Analyse analyser(const std::vector<std::string> &arguments)
             else if (nom == "--wave") { if (valeur(nom, colle, v)) o.wave = v; }
             else if (nom == "--donnees") { if (valeur(nom, colle, v)) o.dossier = v; }
             else if (nom == "--volume") { nombre(o.volume); if (a.erreur.empty()) o.volume = lecteur.borner(nom, o.volume, 0, 15); }
-            else if (nom == "--debit") { nombre(o.debit); if (a.erreur.empty()) o.debit = lecteur.borner(nom, o.debit, -2, 15); }
+            else if (nom == "--debit") {
+                nombre(o.debit);
+                if (a.erreur.empty()) o.debit = lecteur.borner(nom, o.debit, -2, 15);
+                if (a.erreur.empty() && o.debit == -1)
+                    a.avertissements.push_back("--debit -1 n'est pas un pas : le moteur garde son débit (4) ; le plus lent est -2");
+            }
+            else if (nom == "--stdin") { if (sansValeur()) o.fichier = "-"; }
             else if (nom == "--hauteur") { nombre(o.hauteur); if (a.erreur.empty()) o.hauteur = lecteur.borner(nom, o.hauteur, 0, 15); }
             else if (nom == "--bavard") { nombre(o.bavard); if (a.erreur.empty()) o.bavard = lecteur.borner(nom, o.bavard, 0, 2); }
             else if (nom == "--compta") { nombre(o.compta); if (a.erreur.empty()) o.compta = lecteur.borner(nom, o.compta, 0, 1); }
@@ -230,6 +236,15 @@ Analyse analyser(const std::vector<std::string> &arguments)
             case 'p': nombre(p); break;
             case 'a': nombre(amplitude); break;
             case 'k': nombre(o.majuscules); break;
+            case 'b': {
+                // espeak-ng's input encodings: 1 UTF-8, 2 8-bit; Vocane tells
+                // them apart itself.
+                int codage = 0;
+                valeurPrise = true;
+                if (valeur(option, colle, v) && lecteur.nombre(option, v, codage) && codage != 1 && codage != 2)
+                    a.erreur = "valeur invalide pour -b : " + v + " (1 : UTF-8, 2 : 8 bits ; Vocane lit l'un et l'autre)";
+                break;
+            }
             case 'v':
                 valeurPrise = true;
                 if (valeur(option, colle, v) && !voixConnue(v))
@@ -271,6 +286,7 @@ Le texte vient des arguments, de -f FICHIER, ou de l'entrée standard
 
 Entrée et sortie :
   -f, --fichier FICHIER  lire le texte dans FICHIER (- : l'entrée standard)
+      --stdin            lire le texte sur l'entrée standard (comme -f -)
   -w, --wave FICHIER     écrire la parole dans le fichier WAVE FICHIER au lieu de la jouer
       --stdout           écrire la parole en WAVE sur la sortie standard
       --split=MINUTES    avec -w : un nouveau fichier toutes les MINUTES (30 sans valeur) :
@@ -302,6 +318,7 @@ Options d'espeak-ng, sur les échelles de Vocane :
   -k N                   majuscules : 2 dit « majuscule » devant un mot qui en commence
                          par une ; 1 et plus de 2 élèvent la voix sur ce mot
       --punct[="..."]    nommer la ponctuation (comme --bavard 1)
+  -b N                   codage du texte : 1 UTF-8, 2 8 bits (Vocane reconnaît l'un et l'autre)
 
   -h, --help             cette aide
       --version          la version de Vocane

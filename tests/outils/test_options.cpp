@@ -38,6 +38,7 @@ TEST(Options, VocaneAndEspeakSpellings)
     EXPECT_EQ(lire({"--split=5", "-w", "l.wav"}).options.minutesParFichier, 5);
     EXPECT_EQ(lire({"--voices=fr"}).options.filtreVoix, "fr");
     EXPECT_EQ(lire({"-"}).options.mots, std::vector<std::string>{"-"});
+    EXPECT_EQ(lire({"--stdin", "-b1"}).options.fichier, "-");
 }
 
 TEST(Options, MisuseIsOneFrenchLineNamingTheOption)
@@ -57,6 +58,7 @@ TEST(Options, MisuseIsOneFrenchLineNamingTheOption)
         {{"--split=0", "-w", "a.wav"}, "valeur invalide pour --split"},
         {{"--split=2"}, "--split demande -w"},
         {{"--stdout", "-w", "a.wav"}, "--stdout et -w s'excluent"},
+        {{"-b", "4"}, "valeur invalide pour -b : 4"},
         {{"-f", "a.txt", "bonjour"}, "l'un ou l'autre"},
     };
     for (const auto &c : cas) {
@@ -86,6 +88,7 @@ TEST(Options, OutOfRangeClampedWithAWarning)
     EXPECT_EQ(lire({"-s", "1000"}).options.debit, 15);
     EXPECT_EQ(lire({"-s", "10"}).options.debit, -2);
     EXPECT_TRUE(lire({"-s", "175"}).avertissements.empty());
+    EXPECT_EQ(lire({"--debit", "-1"}).avertissements.size(), 1u); // the engine reads -1 as "unchanged"
 }
 
 TEST(Options, EspeakScales)
