@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -24,6 +25,28 @@ constexpr std::array<Pas, 17> PAS = {{
     {-2, 101}, {0, 127}, {1, 139}, {2, 149}, {3, 157}, {4, 163}, {5, 175}, {6, 186}, {7, 198},
     {8, 211}, {9, 224}, {10, 237}, {11, 250}, {12, 264}, {13, 279}, {14, 294}, {15, 310},
 }};
+
+// Median pitch (Hz) and loudness (RMS, dB) of each step, 0 to 15, on two
+// French sentences: below the default, a pitch step is about a semitone and
+// a volume step 3 dB; above it, half a semitone and 1.4 dB.
+constexpr std::array<double, 16> HZ = {79.0,  84.6,  89.0,  94.0,  99.7,  105.4, 111.8, 114.6,
+                                       118.1, 121.5, 124.8, 128.5, 131.9, 135.4, 140.1, 144.4};
+constexpr std::array<double, 16> DB = {-54.55, -51.70, -48.78, -45.68, -42.76, -39.75, -36.74, -33.73,
+                                       -30.72, -27.71, -24.70, -23.29, -21.90, -20.50, -19.10, -17.69};
+
+// The step whose value is nearest `cible`.
+template <typename Valeur>
+int plusProche(const std::array<double, 16> &table, double cible, Valeur valeur)
+{
+    int meilleur = 0;
+    for (int k = 1; k < 16; ++k)
+        if (std::abs(valeur(table[static_cast<std::size_t>(k)]) - cible) <
+            std::abs(valeur(table[static_cast<std::size_t>(meilleur)]) - cible))
+            meilleur = k;
+    return meilleur;
+}
+
+double demiTons(double hz) { return 12.0 * std::log2(hz); }
 
 bool entier(const std::string &texte, int &valeur)
 {
@@ -87,20 +110,38 @@ int debitPourMotsMinute(int motsParMinute)
     return meilleur->debit;
 }
 
+int hauteurDecalee(int hauteur, double ecart)
+{
+    const double cible = demiTons(HZ[static_cast<std::size_t>(std::clamp(hauteur, 0, 15))]) + ecart;
+    return plusProche(HZ, cible, demiTons);
+}
+
+int volumeDecale(int volume, double decibels)
+{
+    const double cible = DB[static_cast<std::size_t>(std::clamp(volume, 0, 15))] + decibels;
+    return plusProche(DB, cible, [](double db) { return db; });
+}
+
 int hauteurPourEspeak(int p)
 {
+    // espeak-ng -v fr's median pitch at -p 0, 25, 50, 75 and 99, in
+    // semitones from its default, measured on the same sentences; the same
+    // distance from Vocane's default, as far as its steps reach.
+    constexpr std::array<double, 5> ECARTS = {-5.98, -3.82, 0.0, 4.55, 9.40};
     p = std::clamp(p, 0, 99);
-    // Two straight pieces that meet at the defaults: 0 -> 0, 50 -> 6, 99 -> 15.
-    if (p <= 50) return (p * 6 + 25) / 50;
-    return 6 + ((p - 50) * 9 + 24) / 49;
+    const int k = std::min(p / 25, 3);
+    const double fin = k == 3 ? 99.0 : 25.0 * (k + 1);
+    const double ecart = ECARTS[static_cast<std::size_t>(k)] +
+                         (ECARTS[static_cast<std::size_t>(k) + 1] - ECARTS[static_cast<std::size_t>(k)]) * (p - 25.0 * k) / (fin - 25.0 * k);
+    return hauteurDecalee(6, ecart);
 }
 
 int volumePourEspeak(int a)
 {
+    // espeak-ng's amplitude is linear: 50 is 6 dB below 100.
     a = std::clamp(a, 0, 200);
-    // 0 -> 0, 100 -> 10, 200 -> 15.
-    if (a <= 100) return (a + 5) / 10;
-    return 10 + ((a - 100) + 10) / 20;
+    if (a == 0) return 0;
+    return volumeDecale(10, 20.0 * std::log10(a / 100.0));
 }
 
 bool voixConnue(const std::string &voix)
@@ -311,8 +352,8 @@ Réglages de Vocane (une valeur hors limites est ramenée à la plus proche) :
 
 Options d'espeak-ng, sur les échelles de Vocane :
   -s MOTS                mots par minute, ramenés au débit le plus proche (175 : débit 5)
-  -p N                   hauteur, de 0 à 99 (50 : hauteur 6)
-  -a N                   amplitude, de 0 à 200 (100 : volume 10)
+  -p N                   hauteur, de 0 à 99 (50 : hauteur 6 ; 75 et plus : 15)
+  -a N                   amplitude, de 0 à 200 (100 : volume 10 ; 200 : 14)
   -v VOIX                fr, fr-fr, fr-be, fr-ch, fr-ca... (toute autre voix est une erreur)
       --voices[=LANGUE]  lister les voix
   -k N                   majuscules : 2 dit « majuscule » devant un mot qui en commence

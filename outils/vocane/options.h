@@ -45,10 +45,18 @@ Analyse analyser(const std::vector<std::string> &arguments);
 int debitPourMotsMinute(int motsParMinute);
 // The measured rate of a step, in words per minute (-2..15).
 int motsMinuteDuDebit(int debit);
-// -p 0..99 (50 by default) onto hauteur 0..15 (6 by default).
+// -p 0..99 (50 by default) onto hauteur 0..15 (6 by default): the same
+// change in semitones as espeak-ng's, as far as the steps reach.
 int hauteurPourEspeak(int p);
-// -a 0..200 (100 by default) onto volume 0..15 (10 by default).
+// -a 0..200 (100 by default) onto volume 0..15 (10 by default): the same
+// change in decibels; 0 is the softest step.
 int volumePourEspeak(int a);
+// The pitch step nearest `ecart` semitones from `hauteur`, by the measured
+// pitch of each step.
+int hauteurDecalee(int hauteur, double ecart);
+// The volume step nearest `decibels` from `volume`, by the measured
+// loudness of each step.
+int volumeDecale(int volume, double decibels);
 
 // The text of --help.
 std::string texteAide();

@@ -141,6 +141,9 @@ bool nombre(const std::string &texte, double &valeur, std::string &unite)
 
 int arrondi(double v) { return static_cast<int>(std::lround(v)); }
 
+// The volume of a piece that is not to be heard.
+constexpr int SILENCE = -1;
+
 // prosody rate: a word, a multiplier (1.5), a percentage (150%, or +50%).
 bool debitProsodie(const std::string &v, int base, int &debit)
 {
@@ -163,47 +166,49 @@ bool debitProsodie(const std::string &v, int base, int &debit)
     return true;
 }
 
-// prosody pitch: a word, or a change in semitones or percent. A pitch step
-// is taken as two semitones.
+// prosody pitch: a word, or a change in semitones or percent, onto the
+// step of the nearest measured pitch.
 bool hauteurProsodie(const std::string &v, int base, int &hauteur)
 {
-    static const std::map<std::string, int> mots = {
-        {"x-low", -4}, {"low", -2}, {"medium", 0}, {"high", 2}, {"x-high", 4}, {"default", 0}};
-    int pas = 0;
+    static const std::map<std::string, double> mots = {
+        {"x-low", -6}, {"low", -3}, {"medium", 0}, {"high", 3}, {"x-high", 6}, {"default", 0}};
+    double ecart = 0;
     if (auto m = mots.find(minuscules(v)); m != mots.end()) {
-        pas = m->second;
+        ecart = m->second;
     } else {
         double n = 0;
         std::string unite;
         if (!nombre(v, n, unite) || (v[0] != '+' && v[0] != '-')) return false;
-        if (unite == "st") pas = arrondi(n / 2);
-        else if (unite == "%") pas = arrondi(12.0 * std::log2(std::max(0.05, 1.0 + n / 100.0)) / 2);
+        if (unite == "st") ecart = n;
+        else if (unite == "%") ecart = 12.0 * std::log2(std::max(0.05, 1.0 + n / 100.0));
         else return false;
     }
-    hauteur = std::clamp(base + pas, 0, 15);
+    hauteur = hauteurDecalee(base, ecart);
     return true;
 }
 
-// prosody volume: a word, a change in dB (a step taken as 2 dB), or 0..100.
+// prosody volume: a word, a change in dB or percent (of the amplitude), or
+// 0..100. "silent" leaves the text out (the softest step is still heard).
 bool volumeProsodie(const std::string &v, int base, int &volume)
 {
-    static const std::map<std::string, int> mots = {
-        {"silent", 0}, {"x-soft", 3}, {"soft", 6}, {"loud", 13}, {"x-loud", 15}};
+    static const std::map<std::string, double> mots = {
+        {"x-soft", -18}, {"soft", -9}, {"medium", 0}, {"default", 0}, {"loud", 4}, {"x-loud", 8}};
     const std::string m = minuscules(v);
-    if (m == "medium" || m == "default") {
-        volume = base;
+    if (m == "silent" || base == SILENCE) { // what is inside silence stays silent
+        volume = SILENCE;
         return true;
     }
     if (auto e = mots.find(m); e != mots.end()) {
-        volume = e->second;
+        volume = volumeDecale(base, e->second);
         return true;
     }
     double n = 0;
     std::string unite;
     if (!nombre(v, n, unite)) return false;
-    if (unite == "db") volume = std::clamp(base + arrondi(n / 2), 0, 15);
-    else if (unite.empty() && v[0] != '+' && v[0] != '-') volume = std::clamp(arrondi(n * 15 / 100), 0, 15);
-    else if (unite == "%") volume = std::clamp(arrondi(base * (v[0] == '+' || v[0] == '-' ? 1 + n / 100 : n / 100)), 0, 15);
+    const bool relatif = v[0] == '+' || v[0] == '-';
+    if (unite == "db") volume = volumeDecale(base, n);
+    else if (unite.empty() && !relatif) volume = std::clamp(arrondi(n * 15 / 100), 0, 15);
+    else if (unite == "%") volume = volumeDecale(base, 20.0 * std::log10(std::max(0.01, relatif ? 1 + n / 100 : n / 100)));
     else return false;
     return true;
 }
@@ -256,7 +261,7 @@ std::vector<Morceau> lireSsml(const std::string &ssml, const Morceau &base, std:
         if (ignorees.insert(message).second) avertissements.push_back(message);
     };
     auto vider = [&] {
-        if (!blanc(courant)) {
+        if (!blanc(courant) && pile.back().volume != SILENCE) {
             Morceau m = pile.back();
             m.texte = courant;
             if (!morceaux.empty() && morceaux.back().volume == m.volume && morceaux.back().debit == m.debit &&

@@ -21,7 +21,9 @@ struct Morceau {
 //         strength="none" nothing;
 //   prosody rate, pitch, volume: words (x-slow...x-fast, x-low...x-high,
 //         silent, x-soft...x-loud, default), relative values (+20%, -2st,
-//         +6dB) and rate multipliers (1.5, 150%);
+//         +6dB) and rate multipliers (1.5, 150%), onto the steps whose
+//         measured speed, pitch or loudness is nearest; silent text is
+//         left out;
 //   say-as interpret-as="characters" (or "spell-out"): spelt out;
 //   sub alias="...": the alias is read instead;
 //   mark, audio, emphasis and the rest: accepted, their content read.

@@ -34,7 +34,7 @@ pareil "-v fr" 'v --stdout "$phrase"' 'v -v fr --stdout "$phrase"'
 pareil "-v fr-be" 'v --stdout "$phrase"' 'v -vfr-be --stdout "$phrase"'
 pareil "-s 175 is --debit 5" 'v --debit 5 --stdout "$phrase"' 'v -s 175 --stdout "$phrase"'
 pareil "-p 50 -a 100: the defaults" 'v --stdout "$phrase"' 'v -p 50 -a 100 --stdout "$phrase"'
-pareil "-p 99 -a 200 are --hauteur 15 --volume 15" 'v --hauteur 15 --volume 15 --stdout "$phrase"' 'v -p99 -a200 --stdout "$phrase"'
+pareil "-p 99 -a 200 are --hauteur 15 --volume 14" 'v --hauteur 15 --volume 14 --stdout "$phrase"' 'v -p99 -a200 --stdout "$phrase"'
 pareil "--punct is --bavard 1" 'v --bavard 1 --stdout "$phrase"' 'v --punct --stdout "$phrase"'
 pareil "-k 2 says majuscule" 'v --stdout "majuscule Paris"' 'v -k2 --stdout "Paris"'
 pareil "SSML tags are not spoken" 'v --stdout "$phrase"' \

@@ -93,14 +93,19 @@ TEST(Options, OutOfRangeClampedWithAWarning)
 
 TEST(Options, EspeakScales)
 {
-    // The defaults meet, the ends meet, and the scales never go down.
+    // The defaults meet; espeak-ng's changes in semitones and decibels are
+    // kept as far as the steps reach; the scales never go down.
     EXPECT_EQ(debitPourMotsMinute(175), 5);
     EXPECT_EQ(hauteurPourEspeak(50), 6);
     EXPECT_EQ(volumePourEspeak(100), 10);
-    EXPECT_EQ(hauteurPourEspeak(0), 0);
+    EXPECT_EQ(hauteurPourEspeak(0), 0);  // -6 semitones on both sides
+    EXPECT_EQ(hauteurPourEspeak(25), 2); // -3.8: step 2 is -3.9
     EXPECT_EQ(hauteurPourEspeak(99), 15);
     EXPECT_EQ(volumePourEspeak(0), 0);
-    EXPECT_EQ(volumePourEspeak(200), 15);
+    EXPECT_EQ(volumePourEspeak(50), 8);   // -6 dB
+    EXPECT_EQ(volumePourEspeak(200), 14); // +6 dB: step 14 is +5.6, 15 is +7.0
+    EXPECT_EQ(hauteurDecalee(6, 0.2), 6);
+    EXPECT_EQ(volumeDecale(10, -100), 0);
     for (int n = 1; n < 500; ++n) {
         EXPECT_LE(debitPourMotsMinute(n - 1), debitPourMotsMinute(n));
         EXPECT_NE(debitPourMotsMinute(n), -1); // -1 is "unchanged" to the engine

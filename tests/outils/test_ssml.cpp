@@ -55,21 +55,25 @@ TEST(Ssml, TagsAreNeverText)
 TEST(Ssml, ProsodyMakesPiecesWithTheirSettings)
 {
     const auto m = lire("<speak>Un <prosody rate=\"x-fast\" pitch=\"+4st\" volume=\"+6dB\">deux "
-                        "<prosody volume=\"silent\">trois</prosody></prosody> quatre</speak>");
+                        "<prosody rate=\"slow\">trois</prosody><prosody volume=\"silent\">rien</prosody></prosody> quatre</speak>");
     ASSERT_EQ(m.size(), 4u);
     EXPECT_EQ(m[0].texte, "Un ");
     EXPECT_GT(m[1].debit, 4);
-    EXPECT_EQ(m[1].hauteur, 8);
-    EXPECT_EQ(m[1].volume, 13);
-    EXPECT_EQ(m[2].volume, 0);
-    EXPECT_EQ(m[2].hauteur, 8); // the inner element keeps the outer one's settings
-    EXPECT_EQ(m[3].texte, " quatre");
+    EXPECT_EQ(m[1].hauteur, 14); // 111.8 Hz and 4 semitones: 140.9, step 14 measures 140.1
+    EXPECT_EQ(m[1].volume, 14);  // -24.7 dB and 6: step 14 measures -19.1
+    EXPECT_EQ(m[2].texte, "trois");
+    EXPECT_LT(m[2].debit, m[1].debit);
+    EXPECT_EQ(m[2].hauteur, 14); // the inner element keeps the outer one's other settings
+    EXPECT_EQ(m[3].texte, " quatre"); // silent text is left out
     EXPECT_EQ(m[3].debit, 4);
     EXPECT_EQ(m[3].hauteur, 6);
+    EXPECT_EQ(m[3].volume, 10);
 
     EXPECT_LT(lire("<prosody rate=\"50%\">a</prosody>")[0].debit, 4);
     EXPECT_EQ(lire("<prosody rate=\"1\">a</prosody>")[0].debit, 4);
-    EXPECT_EQ(lire("<prosody pitch=\"x-high\" volume=\"x-loud\">a</prosody>")[0].hauteur, 10);
+    EXPECT_EQ(lire("<prosody pitch=\"x-high\" volume=\"x-loud\">a</prosody>")[0].hauteur, 15);
+    EXPECT_EQ(lire("<prosody pitch=\"-3st\" volume=\"-6dB\">a</prosody>")[0].hauteur, 3);
+    EXPECT_EQ(lire("<prosody volume=\"-6dB\">a</prosody>")[0].volume, 8);
     EXPECT_EQ(lire("<prosody pitch=\"-50st\">a</prosody>")[0].hauteur, 0);
     // Unchanged settings: one piece.
     EXPECT_EQ(lire("a <prosody rate=\"medium\">b</prosody> c").size(), 1u);
