@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 
 namespace vocane::outil {
@@ -106,6 +107,39 @@ Fusion fusionnerWave(const std::vector<std::string> &parties, std::FILE *sortie,
         return Fusion::tronquee;
     }
     return Fusion::reussie;
+}
+
+std::vector<std::vector<std::string>> grouperParDuree(const std::vector<std::string> &parties, double secondes)
+{
+    std::vector<std::vector<std::string>> groupes;
+    const double octetsParSeconde = 2.0 * 10000;
+    double octets = 0;
+    bool ouvert = false;
+    for (const auto &chemin : parties) {
+        if (!ouvert) {
+            groupes.emplace_back();
+            octets = 0;
+            ouvert = true;
+        }
+        bool lisible = false;
+        octets += static_cast<double>(octetsDonnees(chemin, lisible));
+        groupes.back().push_back(chemin);
+        if (octets >= secondes * octetsParSeconde) ouvert = false;
+    }
+    return groupes;
+}
+
+std::string nomDecoupe(const std::string &modele, int numero)
+{
+    std::string base = modele;
+    if (base.size() > 4) {
+        std::string fin = base.substr(base.size() - 4);
+        std::transform(fin.begin(), fin.end(), fin.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (fin == ".wav") base.resize(base.size() - 4);
+    }
+    char numeroTexte[16];
+    std::snprintf(numeroTexte, sizeof numeroTexte, "_%02d.wav", numero);
+    return base + numeroTexte;
 }
 
 } // namespace vocane::outil

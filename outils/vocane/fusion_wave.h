@@ -24,6 +24,15 @@ enum class Fusion {
 Fusion fusionnerWave(const std::vector<std::string> &parties, std::FILE *sortie, std::string &erreur,
                      uint64_t maxOctets = 2u * static_cast<uint64_t>(WAVE_MAX_ECHANTILLONS));
 
+// --split: the parts cut into runs, in order, each run closed at the first
+// part that brings it to `secondes` of speech or more (the last run may be
+// shorter). No parts, no run.
+std::vector<std::vector<std::string>> grouperParDuree(const std::vector<std::string> &parties, double secondes);
+
+// The name of the file `numero` (from 1) of a split output `modele`:
+// livre.wav gives livre_01.wav, livre_02.wav...
+std::string nomDecoupe(const std::string &modele, int numero);
+
 } // namespace vocane::outil
 
 #endif

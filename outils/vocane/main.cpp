@@ -4,10 +4,16 @@
 //   vocane "Bonjour tout le monde"
 //   vocane -f livre.txt -w livre.wav
 //   echo "Il est 17 h 42." | vocane --ipa -q
+//
+// Exit: 0 success, 1 failure, 2 misuse (an option or a value), 128 + the
+// signal that stopped it.
+#include "alphabet.h"
 #include "api.h"
 #include "decoupage.h"
 #include "erreurs.h"
 #include "fusion_wave.h"
+#include "options.h"
+#include "ssml.h"
 #include "trace.h"
 
 #include "generation/base_segments.h"
@@ -21,12 +27,11 @@
 #include "son/wave.h"
 #include "interface/vocane.h"
 
-#include <CLI/CLI.hpp>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cerrno>
 #include <csignal>
@@ -35,6 +40,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -59,6 +65,12 @@ int erreur(const std::string &message)
 {
     std::cerr << "vocane : " << message << '\n';
     return 1;
+}
+
+int mauvaisUsage(const std::string &message)
+{
+    std::cerr << "vocane : " << message << '\n';
+    return 2;
 }
 
 bool lireTout(std::istream &in, std::string &texte)
@@ -129,6 +141,35 @@ bool cibleInscriptible(const std::string &chemin, std::string &message)
     return false;
 }
 
+// The text of -f: a missing file, a folder or an unreadable one is told
+// before anything is made.
+bool lireFichier(const std::string &chemin, std::string &texte, std::string &message)
+{
+    struct stat etat {};
+    if (stat(chemin.c_str(), &etat) != 0) {
+        message = "impossible de lire " + chemin + " : " +
+                  (errno == ENOENT ? std::string("fichier introuvable") : vocane::outil::raisonSysteme(errno));
+        return false;
+    }
+    if (S_ISDIR(etat.st_mode)) {
+        message = "impossible de lire " + chemin + " : c'est un dossier";
+        return false;
+    }
+    std::ifstream in(chemin, std::ios::binary);
+    if (!in) {
+        message = "impossible de lire " + chemin + " : " + vocane::outil::raisonSysteme(errno);
+        return false;
+    }
+    if (!lireTout(in, texte)) {
+        message = "lecture impossible : " + chemin;
+        return false;
+    }
+    return true;
+}
+
+// One request of the engine and the settings it is spoken with.
+using Demande = vocane::outil::Morceau;
+
 // Removes an output file that failed, unless it is not a regular file
 // (a device such as /dev/full stays).
 void retirerSiFichier(const std::string &chemin)
@@ -141,49 +182,44 @@ void retirerSiFichier(const std::string &chemin)
 
 int main(int argc, char **argv)
 {
-    CLI::App app{"Vocane : synthèse de la parole en français.\n"
-                 "Le texte vient des arguments, de -f FICHIER, ou de l'entrée standard.",
-                 "vocane"};
-    std::vector<std::string> mots;
-    std::string fichier, wave, dossier;
-    bool versSortie = false, muet = false, phonetique = false, phonemes = false, api = false, tracer = false;
-    int volume = -1, debit = -1, hauteur = -1, bavard = -1, compta = -1;
-
-    app.add_option("texte", mots, "Texte à dire");
-    app.add_option("-f,--fichier", fichier, "Lire le texte dans FICHIER (- : entrée standard)");
-    app.add_option("-w,--wave", wave, "Écrire la parole dans le fichier WAVE FICHIER (au lieu de la jouer)");
-    app.add_flag("--stdout", versSortie, "Écrire la parole en WAVE sur la sortie standard");
-    app.add_flag("-q,--muet", muet, "Ne rien jouer sur la carte son");
-    app.add_option("--volume", volume, "Volume, de 0 à 15 (10)")->check(CLI::Range(0, 15));
-    app.add_option("--debit", debit, "Débit, de -2 (lent) à 15 (rapide) (4)")->check(CLI::Range(-2, 15));
-    app.add_option("--hauteur", hauteur, "Hauteur de la voix, de 0 à 15 (6)")->check(CLI::Range(0, 15));
-    app.add_flag("--phonetique", phonetique, "Le texte est écrit dans l'alphabet phonétique de Vocane");
-    app.add_option("--bavard", bavard, "Mode bavard : 0 non, 1 ponctuation et symboles lus, 2 allégé (0)");
-    app.add_option("--compta", compta, "Mode compta : 1 les espaces groupent les chiffres (1 000 000), 0 non (1)");
-    app.add_option("--donnees", dossier, "Dossier de Vocane.tab et Baryto.seg");
-    app.add_flag("-x", phonemes, "Afficher la chaîne de phonèmes du texte (une ligne par demande)");
-    app.add_flag("--ipa", api, "Afficher la prononciation en API, mots séparés par des espaces");
-    app.add_flag("--trace", tracer, "Avec -x ou --ipa : afficher les règles appliquées (d'après Vocane.sym)");
-    CLI11_PARSE(app, argc, argv);
-
-    if (versSortie && !wave.empty()) return erreur("--stdout et -w s'excluent");
-    if (versSortie && (phonemes || api)) return erreur("--stdout ne se combine pas avec -x ou --ipa");
+    namespace outil = vocane::outil;
+    const outil::Analyse analyse = outil::analyser(std::vector<std::string>(argv + 1, argv + argc));
+    if (!analyse.erreur.empty()) return mauvaisUsage(analyse.erreur);
+    for (const auto &a : analyse.avertissements) std::cerr << "vocane : attention : " << a << '\n';
+    const outil::Options &o = analyse.options;
+    if (o.aide) {
+        std::cout << outil::texteAide();
+        return 0;
+    }
+    if (o.version) {
+        std::cout << "vocane " << VOCANE_VERSION << '\n';
+        return 0;
+    }
+    if (o.listeVoix) {
+        std::cout << outil::listeVoix(o.filtreVoix);
+        return 0;
+    }
+    const bool versSortie = o.versSortie, phonetique = o.phonetique, phonemes = o.phonemes, api = o.api;
+    const int bavard = o.bavard, compta = o.compta;
+    const std::string &dossier = o.dossier;
+    const bool decoupe = o.minutesParFichier > 0;
+    // With --split the first file is the one checked.
+    const std::string wave = o.wave.empty() || !decoupe ? o.wave : outil::nomDecoupe(o.wave, 1);
     if (!wave.empty()) {
         std::string message;
         if (!cibleInscriptible(wave, message)) return erreur(message);
     }
 
     std::string texte;
-    if (!fichier.empty()) {
-        if (fichier == "-") {
+    if (!o.fichier.empty()) {
+        if (o.fichier == "-") {
             if (!lireTout(std::cin, texte)) return erreur("lecture de l'entrée standard impossible");
         } else {
-            std::ifstream in(fichier, std::ios::binary);
-            if (!in) return erreur("impossible d'ouvrir " + fichier);
-            if (!lireTout(in, texte)) return erreur("lecture impossible : " + fichier);
+            std::string message;
+            if (!lireFichier(o.fichier, texte, message)) return erreur(message);
         }
-    } else if (!mots.empty()) {
-        for (std::size_t i = 0; i < mots.size(); ++i) texte += (i ? " " : "") + mots[i];
+    } else if (!o.mots.empty()) {
+        for (std::size_t i = 0; i < o.mots.size(); ++i) texte += (i ? " " : "") + o.mots[i];
     } else if (!lireTout(std::cin, texte)) {
         return erreur("lecture de l'entrée standard impossible");
     }
@@ -202,14 +238,63 @@ int main(int argc, char **argv)
     if (vocane::baseSegments.nombreSegments <= 0)
         return erreur(vocane::cheminDonnee("Baryto.seg", d) + " refusé : " + vocane::baseSegments.raisonRefus());
 
+    // The pieces of the text and their settings: every request names all
+    // three, since the engine keeps a setting from one request to the next.
+    Demande base;
+    base.volume = o.volume != -1 ? o.volume : vocane::reglages.volume();
+    base.debit = o.debit != -1 ? o.debit : vocane::reglages.debit();
+    base.hauteur = o.hauteur != -1 ? o.hauteur : vocane::reglages.hauteur();
+    std::vector<Demande> morceaux;
+    if (o.ssml) {
+        std::vector<std::string> avertissements;
+        morceaux = outil::lireSsml(texte, base, avertissements);
+        for (const auto &a : avertissements) std::cerr << "vocane : attention : " << a << '\n';
+    } else {
+        base.texte = texte;
+        morceaux.push_back(base);
+    }
+    if (o.majuscules == 2) {
+        for (auto &m : morceaux) m.texte = outil::annoncerMajuscules(m.texte);
+    } else if (o.majuscules > 0) {
+        // No sound of its own for a capital: a rise of the voice instead.
+        std::vector<Demande> leves;
+        for (const auto &m : morceaux)
+            for (auto &l : outil::leverMajuscules(m, o.majuscules == 1 ? 3 : std::min(o.majuscules, 20) / 4 + 2))
+                leves.push_back(std::move(l));
+        morceaux = std::move(leves);
+    }
+    // --split cuts at sentences, so that a file ends near its length.
+    const std::size_t taille = decoupe ? 300 : outil::TAILLE_DEMANDE;
+    std::vector<Demande> demandes;
+    for (const auto &m : morceaux) {
+        for (auto &morceau : outil::decouper(m.texte, taille)) {
+            Demande dm = m;
+            dm.texte = std::move(morceau);
+            demandes.push_back(std::move(dm));
+        }
+    }
+
     intercepter(SIGINT);
     intercepter(SIGTERM);
-    const std::vector<std::string> demandes = vocane::outil::decouper(texte);
 
     if (phonemes || api) {
         vocane::reglages.fixerModePhonetique(phonetique ? 1 : 0);
         vocane::reglages.fixerModeBavard(static_cast<int16_t>(bavard));
         vocane::reglages.fixerModeCompta(static_cast<int16_t>(compta));
+        const bool tracer = o.tracer;
+        std::array<uint8_t, 256> codes{};
+        for (int c = 0; c < 256; ++c)
+            codes[static_cast<std::size_t>(c)] =
+                vocane::tableLangue.codePhonetique(vocane::tableLangue.plierCaractere(static_cast<uint8_t>(c)));
+        // With a sentence melody, phonetic input writes its pause codes for . ? ! ;
+        if (vocane::tableLangue.annexe.melodie()) {
+            const vocane::PausesMelodie p = vocane::tableLangue.annexe.pausesMelodie();
+            const int pauses[4] = {p.phrase, p.question, p.exclamation, p.virgule};
+            for (int k = 0; k < 4; ++k) {
+                uint8_t &code = codes[static_cast<uint8_t>(".?!;"[k])];
+                if (code == 254) code = static_cast<uint8_t>(pauses[k]);
+            }
+        }
         vocane::outil::Trace trace;
         if (tracer) {
             if (!trace.chargerSymboles(vocane::cheminDonnee("Vocane.sym", d)))
@@ -217,12 +302,12 @@ int main(int argc, char **argv)
             trace.suivre(std::cout);
         }
         for (const auto &demande : demandes) {
-            uint8_t *marque = vocane::preparerTexte(demande.c_str());
+            uint8_t *marque = vocane::preparerTexte(demande.texte.c_str());
             if (marque == nullptr) return erreur("mémoire insuffisante");
             vocane::traduire(marque, tracer ? &vocane::outil::Trace::observateur : nullptr, &trace);
             delete[] marque;
             const std::string chaine(reinterpret_cast<const char *>(vocane::tamponPhonemes));
-            std::cout << (phonemes ? chaine : vocane::outil::enApi(chaine)) << '\n';
+            std::cout << (phonemes ? vocane::outil::enAlphabet(chaine, codes) : vocane::outil::enApi(chaine)) << '\n';
         }
         vocane::reglages.fixerIndexMot(-1);
         std::cout.flush();
@@ -230,7 +315,7 @@ int main(int argc, char **argv)
 
     // Like espeak-ng: a WAVE output replaces the sound device.
     const bool enWave = versSortie || !wave.empty();
-    const bool son = !muet && !enWave;
+    const bool son = !o.muet && !enWave;
     if (son && !vocane::peripheriqueDisponible()) {
         vocane::arreterMoteur();
         return erreur("le périphérique son ne s'ouvre pas (essayez -w FICHIER.wav, ou -q)");
@@ -240,7 +325,7 @@ int main(int argc, char **argv)
         // One request goes straight to the file (or standard output); a long
         // text is spoken request after request into temporary files joined
         // at the end. An interruption keeps what was made.
-        const bool parties = enWave && demandes.size() > 1;
+        const bool parties = enWave && (demandes.size() != 1 || decoupe);
         std::vector<std::string> temporaires;
         bool echec = false;
         for (const auto &demande : demandes) {
@@ -254,7 +339,7 @@ int main(int argc, char **argv)
                 }
                 temporaires.push_back(nom);
             }
-            vocTexte(demande.c_str(), volume, debit, hauteur, phonetique ? 1 : 0, bavard, compta,
+            vocTexte(demande.texte.c_str(), demande.volume, demande.debit, demande.hauteur, phonetique ? 1 : 0, bavard, compta,
                      son ? 1 : 0, enWave ? 1 : 0, nom.empty() ? nullptr : nom.c_str());
             const bool fini = attendreFin();
             if (enWave && vocane::echecWave() != vocane::EchecWave::aucun) {
@@ -271,22 +356,29 @@ int main(int argc, char **argv)
             }
             if (!fini) break;
         }
-        if (parties && !echec && !temporaires.empty()) {
+        // An empty text still makes one (empty) WAVE; --split makes one file
+        // per so many minutes.
+        std::vector<std::vector<std::string>> groupes{temporaires};
+        if (decoupe && !temporaires.empty()) groupes = vocane::outil::grouperParDuree(temporaires, o.minutesParFichier * 60.0);
+        for (std::size_t g = 0; parties && !echec && g < groupes.size(); ++g) {
+            const std::string cible = decoupe ? vocane::outil::nomDecoupe(o.wave, static_cast<int>(g) + 1) : wave;
             std::string message;
-            std::FILE *sortie = versSortie ? stdout : std::fopen(wave.c_str(), "wb");
+            std::FILE *sortie = versSortie ? stdout : std::fopen(cible.c_str(), "wb");
             if (sortie == nullptr) {
-                code = erreur("impossible de créer " + wave + " : " + vocane::outil::raisonSysteme(errno));
-            } else {
-                const vocane::outil::Fusion f = vocane::outil::fusionnerWave(temporaires, sortie, message);
-                bool ferme = true;
-                if (sortie != stdout) ferme = std::fclose(sortie) == 0;
-                if (f != vocane::outil::Fusion::reussie) {
-                    code = erreur(message + (versSortie ? "" : " (" + wave + ")"));
-                    if (f == vocane::outil::Fusion::echec && !versSortie) retirerSiFichier(wave);
-                } else if (!ferme) {
-                    code = erreur("écriture impossible dans " + wave + " : " + vocane::outil::raisonSysteme(errno));
-                    retirerSiFichier(wave);
-                }
+                code = erreur("impossible de créer " + cible + " : " + vocane::outil::raisonSysteme(errno));
+                break;
+            }
+            const vocane::outil::Fusion f = vocane::outil::fusionnerWave(groupes[g], sortie, message);
+            bool ferme = true;
+            if (sortie != stdout) ferme = std::fclose(sortie) == 0;
+            if (f != vocane::outil::Fusion::reussie) {
+                code = erreur(message + (versSortie ? "" : " (" + cible + ")"));
+                if (f == vocane::outil::Fusion::echec && !versSortie) retirerSiFichier(cible);
+                echec = true;
+            } else if (!ferme) {
+                code = erreur("écriture impossible dans " + cible + " : " + vocane::outil::raisonSysteme(errno));
+                retirerSiFichier(cible);
+                echec = true;
             }
         }
         for (const auto &t : temporaires) std::remove(t.c_str());
