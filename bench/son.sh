@@ -8,7 +8,7 @@
 #
 # Plays into a private PulseAudio null sink (tests/son/serveur_pulse.sh), so
 # nothing is heard and the machine's own sound server is left alone. Speaks
-# /work/shared/corpus/fr-10k.txt with BUILD_DIR/sortie/vocane when the
+# ../shared/corpus/fr-10k.txt (beside the repository) with BUILD_DIR/sortie/vocane when the
 # program and its data files are there; otherwise plays the same length of
 # synthetic speech through the engine's sound output (tests/son/essai_son).
 # Each process is cut after SECONDS.
@@ -16,8 +16,8 @@ set -eu
 
 construction=${1:-build}
 duree=${2:-60}
-corpus=${VOCANE_CORPUS:-/work/shared/corpus/fr-10k.txt}
 racine=$(cd "$(dirname "$0")/.." && pwd)
+corpus=${VOCANE_CORPUS:-$racine/../shared/corpus/fr-10k.txt}
 . "$racine/tests/son/serveur_pulse.sh"
 if ! raison=$(serveur_disponible); then
     echo "SKIP: $raison"

@@ -66,7 +66,7 @@ TEST_F(Normalisation, FoldsCopiesAndCollapsesRuns)
     for (const auto &c : cas) EXPECT_EQ(normaliser(c.texte), c.attendu) << c.texte;
 }
 
-TEST_F(Normalisation, LimitsKeepTheSpecifiedRoomBeforeTheEnd)
+TEST_F(Normalisation, LimitsKeepRoomForMarksRunsAndTheEndBeforeTheBufferEnds)
 {
     // With a 10000-byte buffer: a word mark needs two bytes below 9999, a
     // collapsed run is only started below 9992 bytes, the NUL lands at 9999
