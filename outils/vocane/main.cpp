@@ -7,7 +7,7 @@
 #include "api.h"
 #include "decoupage.h"
 #include "erreurs.h"
-#include "fusion_wave.h"
+#include "flux.h"
 #include "trace.h"
 
 #include "generation/base_segments.h"
@@ -61,10 +61,15 @@ int erreur(const std::string &message)
     return 1;
 }
 
-bool lireTout(std::istream &in, std::string &texte)
+bool lireTout(int fd, std::string &texte)
 {
-    texte.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    char bloc[65536];
+    for (;;) {
+        const ssize_t n = read(fd, bloc, sizeof bloc);
+        if (n == 0) return true;
+        if (n < 0 && errno != EINTR) return false;
+        if (n > 0) texte.append(bloc, static_cast<std::size_t>(n));
+    }
 }
 
 bool lisible(const std::string &chemin)
@@ -73,19 +78,6 @@ bool lisible(const std::string &chemin)
     if (f == nullptr) return false;
     std::fclose(f);
     return true;
-}
-
-// A temporary WAVE file for one request of a long text.
-std::string fichierTemporaire()
-{
-    const char *dossier = std::getenv("TMPDIR");
-    std::string modele = std::string(dossier != nullptr && dossier[0] ? dossier : "/tmp") + "/vocane-XXXXXX";
-    std::vector<char> nom(modele.begin(), modele.end());
-    nom.push_back(0);
-    const int fd = mkstemp(nom.data());
-    if (fd < 0) return {};
-    close(fd);
-    return nom.data();
 }
 
 // Waits for the engine to go idle; an interruption stops it at once, even
@@ -129,14 +121,6 @@ bool cibleInscriptible(const std::string &chemin, std::string &message)
     return false;
 }
 
-// Removes an output file that failed, unless it is not a regular file
-// (a device such as /dev/full stays).
-void retirerSiFichier(const std::string &chemin)
-{
-    struct stat etat {};
-    if (stat(chemin.c_str(), &etat) == 0 && S_ISREG(etat.st_mode)) std::remove(chemin.c_str());
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -173,19 +157,23 @@ int main(int argc, char **argv)
         if (!cibleInscriptible(wave, message)) return erreur(message);
     }
 
+    // The text of the arguments, or a descriptor read as the speech goes
+    // (standard input is spoken line by line as it arrives).
     std::string texte;
+    int entree = -1;
     if (!fichier.empty()) {
-        if (fichier == "-") {
-            if (!lireTout(std::cin, texte)) return erreur("lecture de l'entrée standard impossible");
-        } else {
-            std::ifstream in(fichier, std::ios::binary);
-            if (!in) return erreur("impossible d'ouvrir " + fichier);
-            if (!lireTout(in, texte)) return erreur("lecture impossible : " + fichier);
-        }
+        entree = fichier == "-" ? 0 : open(fichier.c_str(), O_RDONLY);
+        if (entree < 0) return erreur("impossible d'ouvrir " + fichier);
     } else if (!mots.empty()) {
         for (std::size_t i = 0; i < mots.size(); ++i) texte += (i ? " " : "") + mots[i];
-    } else if (!lireTout(std::cin, texte)) {
-        return erreur("lecture de l'entrée standard impossible");
+    } else {
+        entree = 0;
+    }
+    // -x and --ipa print the whole text before it is spoken: they read it first.
+    if ((phonemes || api) && entree >= 0) {
+        if (!lireTout(entree, texte))
+            return erreur(entree == 0 ? std::string("lecture de l'entrée standard impossible") : "lecture impossible : " + fichier);
+        entree = -1;
     }
 
     // Data files: a clear message rather than a silent engine.
@@ -204,9 +192,8 @@ int main(int argc, char **argv)
 
     intercepter(SIGINT);
     intercepter(SIGTERM);
-    const std::vector<std::string> demandes = vocane::outil::decouper(texte);
-
     if (phonemes || api) {
+        const std::vector<std::string> demandes = vocane::outil::decouper(texte);
         vocane::reglages.fixerModePhonetique(phonetique ? 1 : 0);
         vocane::reglages.fixerModeBavard(static_cast<int16_t>(bavard));
         vocane::reglages.fixerModeCompta(static_cast<int16_t>(compta));
@@ -236,60 +223,21 @@ int main(int argc, char **argv)
         return erreur("le périphérique son ne s'ouvre pas (essayez -w FICHIER.wav, ou -q)");
     }
     int code = 0;
-    if (son || enWave) {
-        // One request goes straight to the file (or standard output); a long
-        // text is spoken request after request into temporary files joined
-        // at the end. An interruption keeps what was made.
-        const bool parties = enWave && demandes.size() > 1;
-        std::vector<std::string> temporaires;
-        bool echec = false;
-        for (const auto &demande : demandes) {
-            std::string nom = wave;
-            if (parties) {
-                nom = fichierTemporaire();
-                if (nom.empty()) {
-                    code = erreur("impossible de créer un fichier temporaire");
-                    echec = true;
-                    break;
-                }
-                temporaires.push_back(nom);
-            }
-            vocTexte(demande.c_str(), volume, debit, hauteur, phonetique ? 1 : 0, bavard, compta,
-                     son ? 1 : 0, enWave ? 1 : 0, nom.empty() ? nullptr : nom.c_str());
-            const bool fini = attendreFin();
-            if (enWave && vocane::echecWave() != vocane::EchecWave::aucun) {
-                const vocane::EchecWave e = vocane::echecWave();
-                struct stat etat {};
-                const bool supprime = !nom.empty() && stat(nom.c_str(), &etat) != 0;
-                code = erreur(vocane::outil::messageEchecWave(e, vocane::erreurSystemeWave(),
-                                                              parties ? "un fichier temporaire (" + nom + ")" : wave,
-                                                              supprime));
-                // A stream that stopped at 4 GiB is whole: it is kept (and
-                // the join stops there too).
-                echec = e != vocane::EchecWave::taille;
-                break;
-            }
-            if (!fini) break;
+    vocane::outil::LecteurTexte lecteur = entree >= 0 ? vocane::outil::LecteurTexte(entree)
+                                                      : vocane::outil::LecteurTexte(std::move(texte));
+    if (enWave) {
+        // Written as it is made, request after request, into one WAVE stream.
+        const vocane::outil::ReglagesFlux r{volume, debit, hauteur, phonetique ? 1 : 0, bavard, compta};
+        code = vocane::outil::ecrireEnFlux(lecteur, wave, r, interrompu);
+        if (interrompu && code == 0) code = 128 + interrompu;
+    } else if (son) {
+        std::string demande;
+        while (lecteur.suivant(demande)) {
+            vocTexte(demande.c_str(), volume, debit, hauteur, phonetique ? 1 : 0, bavard, compta, 1, 0, nullptr);
+            if (!attendreFin()) break;
         }
-        if (parties && !echec && !temporaires.empty()) {
-            std::string message;
-            std::FILE *sortie = versSortie ? stdout : std::fopen(wave.c_str(), "wb");
-            if (sortie == nullptr) {
-                code = erreur("impossible de créer " + wave + " : " + vocane::outil::raisonSysteme(errno));
-            } else {
-                const vocane::outil::Fusion f = vocane::outil::fusionnerWave(temporaires, sortie, message);
-                bool ferme = true;
-                if (sortie != stdout) ferme = std::fclose(sortie) == 0;
-                if (f != vocane::outil::Fusion::reussie) {
-                    code = erreur(message + (versSortie ? "" : " (" + wave + ")"));
-                    if (f == vocane::outil::Fusion::echec && !versSortie) retirerSiFichier(wave);
-                } else if (!ferme) {
-                    code = erreur("écriture impossible dans " + wave + " : " + vocane::outil::raisonSysteme(errno));
-                    retirerSiFichier(wave);
-                }
-            }
-        }
-        for (const auto &t : temporaires) std::remove(t.c_str());
+        if (lecteur.erreur() != 0)
+            code = erreur("lecture du texte impossible : " + vocane::outil::raisonSysteme(lecteur.erreur()));
         if (interrompu && code == 0) code = 128 + interrompu;
     }
     vocane::arreterMoteur();
