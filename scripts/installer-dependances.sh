@@ -9,6 +9,8 @@ paquets=(
   libgtest-dev libgmock-dev libcli11-dev libasound2-dev qt6-base-dev
   # tests: real sound path, dialog screenshots, sanitizer runtimes
   pulseaudio pulseaudio-utils libasound2-plugins alsa-utils xvfb xauth
+  # the speech-dispatcher module under a private server, beside espeak-ng's
+  speech-dispatcher speech-dispatcher-espeak-ng python3-speechd
   # measurements and comparison with a peer
   espeak-ng sox praat valgrind python3 python3-numpy
 )
