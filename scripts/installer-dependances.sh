@@ -11,6 +11,8 @@ paquets=(
   pulseaudio pulseaudio-utils libasound2-plugins alsa-utils xvfb xauth
   # tests: Pupitre through the accessibility tree, driven by the keyboard
   at-spi2-core python3-pyatspi dbus-daemon xdotool
+  # the speech-dispatcher module under a private server, beside espeak-ng's
+  speech-dispatcher speech-dispatcher-espeak-ng python3-speechd
   # measurements and comparison with a peer
   espeak-ng sox praat valgrind python3 python3-numpy
 )

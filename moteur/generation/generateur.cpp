@@ -28,6 +28,7 @@ void Generateur::parler(const uint8_t *texte)
     reinitialiserFiltre();
     avecWave = reglages.sortieWave();
     avecSon = reglages.sortieSon();
+    if (recepteur != nullptr) avecWave = avecSon = 0;
     // Each setting step indexes its table relative to the middle step, the
     // difference taken as a signed 8-bit value.
     facteurHauteur = facteur(tableLangue.valeurHauteur(signe8(reglages.hauteur() - HAUTEUR_CENTRE)));
@@ -62,6 +63,7 @@ void Generateur::parler(const uint8_t *texte)
     while (genererPeriode()) {
         if (arretRapide.load(std::memory_order_relaxed)) break;
         if (!avecSon && avecWave && echecWave() != EchecWave::aucun) break;
+        if (recepteur != nullptr && reglages.arret() != 0) break;
     }
     if (avecSon) viderSon();
 }

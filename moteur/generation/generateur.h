@@ -28,6 +28,20 @@ namespace vocane {
 class SortieSon;
 struct Melodie;
 
+// Takes the samples of an utterance in place of the sound output and the
+// WAVE stream (the sample interface): each period as it is made, and each
+// word mark as the reader passes it.
+class RecepteurEchantillons {
+public:
+    // false ends the utterance.
+    virtual bool recevoir(const int16_t *echantillons, int nombre) = 0;
+    // A word mark was read, before the samples of the period being made.
+    virtual void marque() = 0;
+
+protected:
+    ~RecepteurEchantillons() = default;
+};
+
 // A quick stop (arreterLectureRapide) is under way: the generator ends the
 // utterance after the current period, with sound output on or off.
 extern std::atomic<bool> arretRapide;
@@ -76,6 +90,11 @@ public:
     // When set, samples for the sound output go to this function instead of
     // a SortieSon, and parler creates none (a stand-in device for tests).
     bool (*pousserRemplacant)(int16_t echantillon) = nullptr;
+
+    // When set, the samples go here only: neither sound output nor WAVE
+    // stream, whatever the settings say; a stop request (arret) ends the
+    // utterance after the current period.
+    RecepteurEchantillons *recepteur = nullptr;
 
     // Fields. Widths are those of the data they hold: they wrap as such.
     float facteurHauteur = 0;  // period = segment length / facteurHauteur

@@ -48,8 +48,9 @@ uint8_t Generateur::lirePhoneme(int32_t &position, int8_t precedent)
         if (code == CODE_MARQUE) {
             // Tells the sound output that a word has gone by; the counter
             // rule of the setter keeps it at 1 or above.
-            if (reglages.sortieSon() != 0)
+            if (reglages.sortieSon() != 0 || recepteur != nullptr)
                 reglages.fixerCompteMarques(static_cast<int16_t>(reglages.compteMarques() - 1));
+            if (recepteur != nullptr) recepteur->marque();
             continue;
         }
         if (!phonemePlacable(code)) continue; // hostile string or table: skip it

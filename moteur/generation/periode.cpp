@@ -133,6 +133,7 @@ bool Generateur::genererPeriode()
     }
     etatFiltre = filtre;
     if (avecWave) ecrireEchantillonsWave(periode_, p);
+    if (recepteur != nullptr && !recepteur->recevoir(periode_, p)) return false;
 
     // A period of length 0 makes no sample but is charged as one: with a
     // negative credit nothing else would ever change and the utterance

@@ -75,7 +75,7 @@ uint8_t conversionDeuxOctets(uint8_t lead, uint8_t second)
     return t < 0 ? 0 : tablesConversion[t][second];
 }
 
-bool convertirUtf8(const uint8_t *source, uint8_t *destination)
+bool convertirUtf8(const uint8_t *source, uint8_t *destination, int32_t *origines)
 {
     if (source[0] == 0) {
         destination[0] = 0;
@@ -88,6 +88,8 @@ bool convertirUtf8(const uint8_t *source, uint8_t *destination)
     // on; a NUL in its place scores as an ASCII byte would and is left for
     // the loop test to see.
     while (sortie < MAX_CONVERTIS) {
+        const int sortieAvant = sortie;
+        const std::size_t debut = i;
         const uint8_t b1 = source[i++];
         if (b1 <= 0x7F) {
             destination[sortie++] = b1;
@@ -137,9 +139,11 @@ bool convertirUtf8(const uint8_t *source, uint8_t *destination)
         } else {
             score -= 1; // a lead byte that no Windows-1252 character uses
         }
+        if (origines != nullptr && sortie > sortieAvant) origines[sortieAvant] = static_cast<int32_t>(debut);
         if (source[i] == 0) break;
     }
     destination[sortie] = 0;
+    if (origines != nullptr) origines[sortie] = static_cast<int32_t>(i);
     return score > 0;
 }
 

@@ -21,7 +21,10 @@ uint8_t conversionDeuxOctets(uint8_t lead, uint8_t second);
 // or the source's length + 1) and returns true when the source scores as
 // UTF-8: +10 for every converted sequence, -1 or -10 for every byte that
 // cannot belong to one. The destination always ends with a NUL.
-bool convertirUtf8(const uint8_t *source, uint8_t *destination);
+// `origines`, when given (as many entries as destination), receives for
+// each byte written the offset in source of the sequence it came from, and
+// for the NUL the offset where reading stopped.
+bool convertirUtf8(const uint8_t *source, uint8_t *destination, int32_t *origines = nullptr);
 
 } // namespace vocane
 

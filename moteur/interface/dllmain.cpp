@@ -26,7 +26,13 @@
 //
 // Thread notifications are left on: the threads runtime linked into this
 // module cleans up after each thread through them.
+//
+// A program that only wants samples exports vocaneSansAccueil
+// (vocane_echantillons.h): the engine then starts without its greeting.
 #include "vocane.h"
+
+#include "moteur.h"
+#include "reglages.h"
 
 #include <windows.h>
 
@@ -40,7 +46,15 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD raison, LPVOID reserve)
         if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
                                 reinterpret_cast<LPCWSTR>(&DllMain), &epingle))
             return FALSE; // could be unloaded under its own thread: refuse to load
-        initVocane();
+        // The program's own export table, read without loading anything.
+        const auto *sansAccueil = reinterpret_cast<const int *>(
+            reinterpret_cast<void *>(GetProcAddress(GetModuleHandleW(nullptr), "vocaneSansAccueil")));
+        if (sansAccueil != nullptr && *sansAccueil != 0) {
+            vocane::demarrerMoteur();
+            vocane::reglages.fixerIndexMot(-1); // idle, as after a greeting
+        } else {
+            initVocane();
+        }
         return TRUE;
     }
     case DLL_PROCESS_DETACH:

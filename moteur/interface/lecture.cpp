@@ -108,8 +108,48 @@ void arreterLectureRapide()
     arretRapide.store(false);
 }
 
+namespace {
+
+// The sample interface's utterance: the voice settings and modes of the
+// request, then the speech to its receiver only.
+void tacheEchantillons(DemandeLecture *d)
+{
+    reglages.fixerIndexMot(1);
+    reglages.fixerModePhonetique(d->modePhonetique);
+    reglages.fixerVolume(d->volume);
+    reglages.fixerDebit(d->debit);
+    reglages.fixerHauteur(d->hauteur);
+    reglages.fixerModeBavard(d->modeBavard);
+    reglages.fixerModeCompta(d->modeCompta);
+
+    traduire(d->texte);
+    {
+        Generateur generateur;
+        generateur.melodie = planifier(tamponPhonemes);
+        generateur.recepteur = d->recepteur;
+        d->recepteur->commencer();
+        generateur.parler(tamponPhonemes);
+    }
+    d->recepteur->terminer();
+    libererDemande(d);
+    reglages.fixerIndexMot(-1);
+    tacheEnCours = false;
+    tacheEnCours.notify_all();
+}
+
+} // namespace
+
+void attendreLecture()
+{
+    while (tacheEnCours.load()) tacheEnCours.wait(true);
+}
+
 void tacheLecture(DemandeLecture *d)
 {
+    if (d->recepteur != nullptr) {
+        tacheEchantillons(d);
+        return;
+    }
     reglages.fixerIndexMot(1);
     reglages.fixerModePhonetique(d->modePhonetique);
     reglages.fixerVolume(d->volume);
@@ -133,9 +173,10 @@ void tacheLecture(DemandeLecture *d)
     libererDemande(d);
     reglages.fixerIndexMot(-1);
     tacheEnCours = false;
+    tacheEnCours.notify_all();
 }
 
-uint8_t *preparerTexte(const char *texte)
+uint8_t *preparerTexte(const char *texte, int32_t *origines)
 {
     std::size_t l = std::strlen(texte);
     if (l < 1000) l = 1000;
@@ -149,10 +190,12 @@ uint8_t *preparerTexte(const char *texte)
         return nullptr;
     }
     const uint8_t *source = reinterpret_cast<const uint8_t *>(texte);
-    if (!convertirUtf8(source, converti)) {
+    if (!convertirUtf8(source, converti, origines)) {
         std::size_t i = 0;
         for (; i < l && source[i] != 0; ++i) converti[i] = source[i];
         converti[i] = 0;
+        if (origines != nullptr)
+            for (std::size_t k = 0; k <= i; ++k) origines[k] = static_cast<int32_t>(k);
     }
     if (std::strncmp(reinterpret_cast<const char *>(converti), VERSION_CLE, 11) == 0)
         std::memcpy(converti, VERSION_TEXTE, sizeof VERSION_TEXTE);
@@ -161,13 +204,14 @@ uint8_t *preparerTexte(const char *texte)
     return marque;
 }
 
-void demanderLecture(const char *texte, int16_t volume, int16_t debit, int16_t hauteur,
+bool demanderLecture(const char *texte, int16_t volume, int16_t debit, int16_t hauteur,
                      int16_t modePhonetique, int16_t modeBavard, int16_t modeCompta,
-                     int16_t sortieSon, int16_t sortieWave, const char *nomFichierWave)
+                     int16_t sortieSon, int16_t sortieWave, const char *nomFichierWave,
+                     RecepteurDemande *recepteur)
 {
     std::lock_guard<std::mutex> garde(verrouDemandes);
     arreterLectureVerrouille();
-    if (texte == nullptr) return;
+    if (texte == nullptr) return false;
 
     // The host may free or reuse its name as soon as we return: the request
     // carries a copy, which the speaking thread stores in the settings.
@@ -176,18 +220,18 @@ void demanderLecture(const char *texte, int16_t volume, int16_t debit, int16_t h
     if (demande == nullptr || (nomFichierWave != nullptr && nom == nullptr)) {
         delete demande;
         std::free(nom);
-        return;
+        return false;
     }
-    uint8_t *marque = preparerTexte(texte);
+    uint8_t *marque = preparerTexte(texte, recepteur != nullptr ? recepteur->origines() : nullptr);
     if (marque == nullptr) {
         delete demande;
         std::free(nom);
         reglages.fixerIndexMot(-1);
-        return;
+        return false;
     }
 
     *demande = DemandeLecture{marque, modePhonetique, volume, debit, hauteur, modeBavard,
-                              modeCompta, sortieSon, sortieWave, nom};
+                              modeCompta, sortieSon, sortieWave, nom, recepteur};
     tacheEnCours = true;
     try {
         if (echecTacheSimule) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
@@ -197,10 +241,11 @@ void demanderLecture(const char *texte, int16_t volume, int16_t debit, int16_t h
         tacheEnCours = false;
         libererDemande(demande);
         reglages.fixerIndexMot(-1);
-        return;
+        return false;
     }
     // Let the speaking thread start at once.
     std::this_thread::yield();
+    return true;
 }
 
 const Melodie *planifier(const uint8_t *chaine)

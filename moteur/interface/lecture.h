@@ -6,11 +6,29 @@
 #include <atomic>
 #include <cstdint>
 
+#include "generation/generateur.h"
 #include "phonetique/phonetiseur.h"
 
 namespace vocane {
 
 class SortieSon;
+
+// The receiver of a request of the sample interface: takes the samples and
+// word marks in place of the sound output and the WAVE stream.
+class RecepteurDemande : public RecepteurEchantillons {
+public:
+    // For each byte of the converted text, its offset in the host's text
+    // (10001 entries at least); filled by the preparation.
+    virtual int32_t *origines() = 0;
+    // On the speaking thread, once the text is translated, before any sample.
+    virtual void commencer() = 0;
+    // The last call, on the speaking thread, once the utterance is over or
+    // stopped; the receiver is then the speaking thread's no more.
+    virtual void terminer() = 0;
+
+protected:
+    ~RecepteurDemande() = default;
+};
 
 // What vocTexte hands to the speaking thread, which frees it.
 struct DemandeLecture {
@@ -24,18 +42,28 @@ struct DemandeLecture {
     int16_t sortieSon;
     int16_t sortieWave;
     char *nomFichierWave;  // owned copy of the host's name, or null
+    RecepteurDemande *recepteur = nullptr; // the sample interface's request, or null
 };
 
 // The body of vocTexte: takes its turn among the requests, stops the current utterance, prepares the text and
-// starts a speaking thread on it. A null text only stops.
-void demanderLecture(const char *texte, int16_t volume, int16_t debit, int16_t hauteur,
+// starts a speaking thread on it. A null text only stops. With a receiver
+// (the sample interface) the output switches and the file name are left as
+// they are and the speech goes to the receiver only. True when a speaking
+// thread was started (it then owns the receiver until terminer).
+bool demanderLecture(const char *texte, int16_t volume, int16_t debit, int16_t hauteur,
                      int16_t modePhonetique, int16_t modeBavard, int16_t modeCompta,
-                     int16_t sortieSon, int16_t sortieWave, const char *nomFichierWave);
+                     int16_t sortieSon, int16_t sortieWave, const char *nomFichierWave,
+                     RecepteurDemande *recepteur = nullptr);
+
+// Waits, without stopping it, until the speaking thread's body is over.
+void attendreLecture();
 
 // Converts (UTF-8 at the door), recognises the version keyword and marks
 // the words of a host's text, as vocTexte does before starting the speaking
 // thread. Returns the marked text (delete[] it), or null when out of memory.
-uint8_t *preparerTexte(const char *texte);
+// `origines`, when given, receives for each byte of the converted text its
+// offset in `texte` (and one more entry for its end).
+uint8_t *preparerTexte(const char *texte, int32_t *origines = nullptr);
 
 // Translates a marked text into tamponPhonemes with the current settings
 // (phonetic input or rules), on the calling thread; `observateur`, when

@@ -9,7 +9,15 @@ namespace {
 bool blanc(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0; }
 bool finPhrase(unsigned char c) { return c == '.' || c == '!' || c == '?' || c == ';' || c == ':'; }
 
-// Where to cut the window [debut, debut + taille): the index after the cut.
+bool queDesBlancs(const std::string &s)
+{
+    for (unsigned char c : s)
+        if (!blanc(c)) return false;
+    return true;
+}
+
+} // namespace
+
 std::size_t pointDeCoupe(const std::string &t, std::size_t debut, std::size_t taille)
 {
     const std::size_t fin = debut + taille;
@@ -31,14 +39,21 @@ std::size_t pointDeCoupe(const std::string &t, std::size_t debut, std::size_t ta
     return i;
 }
 
-bool queDesBlancs(const std::string &s)
+std::size_t derniereFin(const std::string &t, std::size_t n)
 {
-    for (unsigned char c : s)
-        if (!blanc(c)) return false;
-    return true;
+    n = std::min(n, t.size());
+    for (std::size_t i = n; i > 1; --i) {
+        const unsigned char c = static_cast<unsigned char>(t[i - 1]);
+        if (c == '\n' || (blanc(c) && finPhrase(static_cast<unsigned char>(t[i - 2])))) return i - 1;
+    }
+    return 0;
 }
 
-} // namespace
+bool nettoyer(std::string &m)
+{
+    std::replace(m.begin(), m.end(), '\0', ' ');
+    return !queDesBlancs(m);
+}
 
 std::vector<std::string> decouper(const std::string &texte, std::size_t taille)
 {
@@ -48,8 +63,7 @@ std::vector<std::string> decouper(const std::string &texte, std::size_t taille)
         const std::size_t fin = texte.size() - debut <= taille ? texte.size() : pointDeCoupe(texte, debut, taille);
         std::string m = texte.substr(debut, fin - debut);
         // A NUL would end the request there: it is read as a space.
-        std::replace(m.begin(), m.end(), '\0', ' ');
-        if (!queDesBlancs(m)) morceaux.push_back(std::move(m));
+        if (nettoyer(m)) morceaux.push_back(std::move(m));
         debut = fin;
     }
     return morceaux;

@@ -19,6 +19,18 @@ inline constexpr std::size_t TAILLE_DEMANDE = 10000;
 // dropped.
 std::vector<std::string> decouper(const std::string &texte, std::size_t taille = TAILLE_DEMANDE);
 
+// Where decouper cuts the window [debut, debut + taille) of `texte` (which
+// holds at least that much): the index after the cut.
+std::size_t pointDeCoupe(const std::string &texte, std::size_t debut, std::size_t taille);
+
+// The index after the last end of a line or of a sentence (followed by a
+// blank) in the first `n` bytes of `texte`; 0 when there is none.
+std::size_t derniereFin(const std::string &texte, std::size_t n);
+
+// A piece as decouper makes it: NUL bytes read as spaces; false when it
+// holds only blanks (nothing to say).
+bool nettoyer(std::string &morceau);
+
 } // namespace vocane::outil
 
 #endif

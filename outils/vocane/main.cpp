@@ -11,7 +11,7 @@
 #include "api.h"
 #include "decoupage.h"
 #include "erreurs.h"
-#include "fusion_wave.h"
+#include "flux.h"
 #include "options.h"
 #include "ssml.h"
 #include "trace.h"
@@ -73,10 +73,15 @@ int mauvaisUsage(const std::string &message)
     return 2;
 }
 
-bool lireTout(std::istream &in, std::string &texte)
+bool lireTout(int fd, std::string &texte)
 {
-    texte.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    char bloc[65536];
+    for (;;) {
+        const ssize_t n = read(fd, bloc, sizeof bloc);
+        if (n == 0) return true;
+        if (n < 0 && errno != EINTR) return false;
+        if (n > 0) texte.append(bloc, static_cast<std::size_t>(n));
+    }
 }
 
 bool lisible(const std::string &chemin)
@@ -85,19 +90,6 @@ bool lisible(const std::string &chemin)
     if (f == nullptr) return false;
     std::fclose(f);
     return true;
-}
-
-// A temporary WAVE file for one request of a long text.
-std::string fichierTemporaire()
-{
-    const char *dossier = std::getenv("TMPDIR");
-    std::string modele = std::string(dossier != nullptr && dossier[0] ? dossier : "/tmp") + "/vocane-XXXXXX";
-    std::vector<char> nom(modele.begin(), modele.end());
-    nom.push_back(0);
-    const int fd = mkstemp(nom.data());
-    if (fd < 0) return {};
-    close(fd);
-    return nom.data();
 }
 
 // Waits for the engine to go idle; an interruption stops it at once, even
@@ -141,42 +133,27 @@ bool cibleInscriptible(const std::string &chemin, std::string &message)
     return false;
 }
 
-// The text of -f: a missing file, a folder or an unreadable one is told
-// before anything is made.
-bool lireFichier(const std::string &chemin, std::string &texte, std::string &message)
+// The text of -f, opened: a missing file, a folder or an unreadable one is
+// told before anything is made. Answers the descriptor, or -1.
+int ouvrirFichier(const std::string &chemin, std::string &message)
 {
     struct stat etat {};
     if (stat(chemin.c_str(), &etat) != 0) {
         message = "impossible de lire " + chemin + " : " +
                   (errno == ENOENT ? std::string("fichier introuvable") : vocane::outil::raisonSysteme(errno));
-        return false;
+        return -1;
     }
     if (S_ISDIR(etat.st_mode)) {
         message = "impossible de lire " + chemin + " : c'est un dossier";
-        return false;
+        return -1;
     }
-    std::ifstream in(chemin, std::ios::binary);
-    if (!in) {
-        message = "impossible de lire " + chemin + " : " + vocane::outil::raisonSysteme(errno);
-        return false;
-    }
-    if (!lireTout(in, texte)) {
-        message = "lecture impossible : " + chemin;
-        return false;
-    }
-    return true;
+    const int fd = open(chemin.c_str(), O_RDONLY);
+    if (fd < 0) message = "impossible de lire " + chemin + " : " + vocane::outil::raisonSysteme(errno);
+    return fd;
 }
 
 // One request of the engine and the settings it is spoken with.
 using Demande = vocane::outil::Morceau;
-
-// Removes an output file that failed, unless it is not a regular file
-// (a device such as /dev/full stays).
-void retirerSiFichier(const std::string &chemin)
-{
-    struct stat etat {};
-    if (stat(chemin.c_str(), &etat) == 0 && S_ISREG(etat.st_mode)) std::remove(chemin.c_str());
-}
 
 } // namespace
 
@@ -210,18 +187,26 @@ int main(int argc, char **argv)
         if (!cibleInscriptible(wave, message)) return erreur(message);
     }
 
+    // The text of the arguments, or a descriptor: a plain text is read and
+    // spoken as it comes (standard input line by line as it arrives); SSML,
+    // capitals spoken apart, -x and --ipa need the whole text first.
     std::string texte;
+    int entree = -1;
     if (!o.fichier.empty()) {
-        if (o.fichier == "-") {
-            if (!lireTout(std::cin, texte)) return erreur("lecture de l'entrée standard impossible");
-        } else {
-            std::string message;
-            if (!lireFichier(o.fichier, texte, message)) return erreur(message);
-        }
+        std::string message;
+        entree = o.fichier == "-" ? 0 : ouvrirFichier(o.fichier, message);
+        if (entree < 0) return erreur(message);
     } else if (!o.mots.empty()) {
         for (std::size_t i = 0; i < o.mots.size(); ++i) texte += (i ? " " : "") + o.mots[i];
-    } else if (!lireTout(std::cin, texte)) {
-        return erreur("lecture de l'entrée standard impossible");
+    } else {
+        entree = 0;
+    }
+    const bool entier = o.ssml || o.majuscules > 0 || phonemes || api;
+    if (entier && entree >= 0) {
+        if (!lireTout(entree, texte))
+            return erreur(entree == 0 ? std::string("lecture de l'entrée standard impossible")
+                                      : "lecture impossible : " + o.fichier);
+        entree = -1;
     }
 
     // Data files: a clear message rather than a silent engine.
@@ -266,13 +251,29 @@ int main(int argc, char **argv)
     // --split cuts at sentences, so that a file ends near its length.
     const std::size_t taille = decoupe ? 300 : outil::TAILLE_DEMANDE;
     std::vector<Demande> demandes;
-    for (const auto &m : morceaux) {
-        for (auto &morceau : outil::decouper(m.texte, taille)) {
-            Demande dm = m;
-            dm.texte = std::move(morceau);
-            demandes.push_back(std::move(dm));
+    if (entier) {
+        for (const auto &m : morceaux) {
+            for (auto &morceau : outil::decouper(m.texte, taille)) {
+                Demande dm = m;
+                dm.texte = std::move(morceau);
+                demandes.push_back(std::move(dm));
+            }
         }
     }
+    // The requests, one at a time: those made above, or the pieces of a
+    // plain text as they are read, with the settings of the command line.
+    outil::LecteurTexte lecteur = entree >= 0 ? outil::LecteurTexte(entree, taille)
+                                              : outil::LecteurTexte(entier ? std::string() : texte, taille);
+    std::size_t suivante = 0;
+    const outil::SourceDemandes source = [&](Demande &prochaine) {
+        if (entier) {
+            if (suivante == demandes.size()) return false;
+            prochaine = demandes[suivante++];
+            return true;
+        }
+        prochaine = base;
+        return lecteur.suivant(prochaine.texte);
+    };
 
     intercepter(SIGINT);
     intercepter(SIGTERM);
@@ -321,69 +322,24 @@ int main(int argc, char **argv)
         return erreur("le périphérique son ne s'ouvre pas (essayez -w FICHIER.wav, ou -q)");
     }
     int code = 0;
-    if (son || enWave) {
-        // One request goes straight to the file (or standard output); a long
-        // text is spoken request after request into temporary files joined
-        // at the end. An interruption keeps what was made.
-        const bool parties = enWave && (demandes.size() != 1 || decoupe);
-        std::vector<std::string> temporaires;
-        bool echec = false;
-        for (const auto &demande : demandes) {
-            std::string nom = wave;
-            if (parties) {
-                nom = fichierTemporaire();
-                if (nom.empty()) {
-                    code = erreur("impossible de créer un fichier temporaire");
-                    echec = true;
-                    break;
-                }
-                temporaires.push_back(nom);
-            }
-            vocTexte(demande.texte.c_str(), demande.volume, demande.debit, demande.hauteur, phonetique ? 1 : 0, bavard, compta,
-                     son ? 1 : 0, enWave ? 1 : 0, nom.empty() ? nullptr : nom.c_str());
-            const bool fini = attendreFin();
-            if (enWave && vocane::echecWave() != vocane::EchecWave::aucun) {
-                const vocane::EchecWave e = vocane::echecWave();
-                struct stat etat {};
-                const bool supprime = !nom.empty() && stat(nom.c_str(), &etat) != 0;
-                code = erreur(vocane::outil::messageEchecWave(e, vocane::erreurSystemeWave(),
-                                                              parties ? "un fichier temporaire (" + nom + ")" : wave,
-                                                              supprime));
-                // A stream that stopped at 4 GiB is whole: it is kept (and
-                // the join stops there too).
-                echec = e != vocane::EchecWave::taille;
-                break;
-            }
-            if (!fini) break;
+    if (enWave) {
+        // Written as it is made, request after request, into one WAVE stream
+        // (or one per so many minutes with --split). An interruption keeps
+        // what was made.
+        const outil::ReglagesFlux r{phonetique ? 1 : 0, bavard, compta};
+        code = outil::ecrireEnFlux(source, versSortie ? std::string() : o.wave, r, interrompu,
+                                   decoupe ? o.minutesParFichier * 60.0 : 0.0);
+    } else if (son) {
+        Demande demande;
+        while (source(demande)) {
+            vocTexte(demande.texte.c_str(), demande.volume, demande.debit, demande.hauteur, phonetique ? 1 : 0,
+                     bavard, compta, 1, 0, nullptr);
+            if (!attendreFin()) break;
         }
-        // An empty text still makes one (empty) WAVE; --split makes one file
-        // per so many minutes.
-        std::vector<std::vector<std::string>> groupes{temporaires};
-        if (decoupe && !temporaires.empty()) groupes = vocane::outil::grouperParDuree(temporaires, o.minutesParFichier * 60.0);
-        for (std::size_t g = 0; parties && !echec && g < groupes.size(); ++g) {
-            const std::string cible = decoupe ? vocane::outil::nomDecoupe(o.wave, static_cast<int>(g) + 1) : wave;
-            std::string message;
-            std::FILE *sortie = versSortie ? stdout : std::fopen(cible.c_str(), "wb");
-            if (sortie == nullptr) {
-                code = erreur("impossible de créer " + cible + " : " + vocane::outil::raisonSysteme(errno));
-                break;
-            }
-            const vocane::outil::Fusion f = vocane::outil::fusionnerWave(groupes[g], sortie, message);
-            bool ferme = true;
-            if (sortie != stdout) ferme = std::fclose(sortie) == 0;
-            if (f != vocane::outil::Fusion::reussie) {
-                code = erreur(message + (versSortie ? "" : " (" + cible + ")"));
-                if (f == vocane::outil::Fusion::echec && !versSortie) retirerSiFichier(cible);
-                echec = true;
-            } else if (!ferme) {
-                code = erreur("écriture impossible dans " + cible + " : " + vocane::outil::raisonSysteme(errno));
-                retirerSiFichier(cible);
-                echec = true;
-            }
-        }
-        for (const auto &t : temporaires) std::remove(t.c_str());
-        if (interrompu && code == 0) code = 128 + interrompu;
     }
+    if (lecteur.erreur() != 0 && code == 0)
+        code = erreur("lecture du texte impossible : " + outil::raisonSysteme(lecteur.erreur()));
+    if (interrompu && code == 0) code = 128 + interrompu;
     vocane::arreterMoteur();
     return code;
 }

@@ -47,7 +47,7 @@ done
 
 # Out of range: clamped, told, spoken.
 if v --volume 20 --stdout "$phrase" 2>erreur.txt >a.wav && grep -q "attention : --volume 20 hors de 0..15, ramené à 15" erreur.txt &&
-    v --volume 15 --stdout "$phrase" | cmp -s - a.wav; then ok "--volume 20 clamped with a warning"; else ko "--volume 20: $(cat erreur.txt)"; fi
+    v --volume 15 --stdout "$phrase" >b.wav && cmp -s a.wav b.wav; then ok "--volume 20 clamped with a warning"; else ko "--volume 20: $(cat erreur.txt)"; fi
 
 # --split=1 on a text of several minutes: livre_01.wav, livre_02.wav...,
 # each at least a minute but the last, together as long as one file.

@@ -2,7 +2,7 @@
 # SIGTERM while the command line writes WAVE: it ends at once (the bound here
 # is generous, for loaded machines and sanitizers; the time is printed) and
 # leaves a valid WAVE of what was made. Cases: one request to a file, a long
-# text of many requests to a file, one request to standard output.
+# text of many requests to a file, standard output into a file and into a pipe.
 #
 #   interruption.sh VOCANE DOSSIER
 set -u
@@ -71,9 +71,13 @@ cas() { # NAME OUTPUT WATCHED-FILE COMMAND...   (OUTPUT: "fichier" or "flux")
 
 cas "-w, one request" fichier "$dossier/sortie.wav" \
     "$vocane" --debit -2 -w "$dossier/sortie.wav" -f "$dossier/chiffres.txt"
-cas "-w, many requests" fichier "$TMPDIR/vocane-*" \
+cas "-w, many requests" fichier "$dossier/sortie.wav" \
     "$vocane" -w "$dossier/sortie.wav" -f "$dossier/long.txt"
-cas "--stdout, one request" flux "$dossier/sortie.wav" \
+# Standard output into a file can be rewound: its lengths are filled in.
+cas "--stdout into a file" fichier "$dossier/sortie.wav" \
     sh -c 'exec "$0" --debit -2 --stdout -f "$1" >"$2"' "$vocane" "$dossier/chiffres.txt" "$dossier/sortie.wav"
+# Into a pipe they cannot be: they stay open.
+cas "--stdout into a pipe" flux "$dossier/sortie.wav" \
+    sh -c '"$0" --debit -2 --stdout -f "$1" | cat >"$2"' "$vocane" "$dossier/chiffres.txt" "$dossier/sortie.wav"
 rm -rf "$dossier"
 exit $((echecs > 0))

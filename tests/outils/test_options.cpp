@@ -1,5 +1,5 @@
 #include "alphabet.h"
-#include "fusion_wave.h"
+#include "flux.h"
 #include "options.h"
 
 #include <gtest/gtest.h>
@@ -129,24 +129,12 @@ TEST(Alphabet, WrittenBackWithTheCharactersThatReadIt)
     EXPECT_EQ(enAlphabet(chaine, codes), "b\xC3\xA9, b.");
 }
 
-TEST(Decoupe, FilesNamedLikeEspeakAndCutByLength)
+// Where each file starts is checked end to end by habitudes.sh (--split).
+TEST(Decoupe, FilesNamedLikeEspeak)
 {
     EXPECT_EQ(nomDecoupe("livre.wav", 1), "livre_01.wav");
     EXPECT_EQ(nomDecoupe("dossier/Livre.WAV", 12), "dossier/Livre_12.wav");
     EXPECT_EQ(nomDecoupe("sortie", 3), "sortie_03.wav");
-
-    // Parts of 20, 50, 30 and 70 s with a 60 s cut: [20 50] [30 70].
-    std::vector<std::string> parties;
-    for (int secondes : {20, 50, 30, 70}) {
-        parties.push_back(::testing::TempDir() + "partie" + std::to_string(parties.size()) + ".wav");
-        std::ofstream(parties.back(), std::ios::binary) << std::string(44 + 20000 * secondes, '\0');
-    }
-    const auto groupes = grouperParDuree(parties, 60);
-    ASSERT_EQ(groupes.size(), 2u);
-    EXPECT_EQ(groupes[0].size(), 2u);
-    EXPECT_EQ(groupes[1].size(), 2u);
-    EXPECT_TRUE(grouperParDuree({}, 60).empty());
-    for (const auto &p : parties) std::remove(p.c_str());
 }
 
 } // namespace
