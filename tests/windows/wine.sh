@@ -90,10 +90,11 @@ hote() {
 
 # Wine's DirectSound over PulseAudio on a shared machine now and then drops
 # a stretch of audio (a correlation of 0.79 once in a dozen runs, 0.98 to
-# 0.995 otherwise): a recording that does not match is tried once more, and
-# both results are shown.
+# 0.995 otherwise; under heavy load, or in a Wine prefix made a moment
+# before, a first recording can be far off): a recording that does not
+# match is tried up to three times, and every result is shown.
 echo "Speaking with sound and WAVE output:"
-for essai in 1 2; do
+for essai in 1 2 3; do
     ecoute=0
     if hote entier; then
         if [ $son -eq 1 ]; then
@@ -104,7 +105,7 @@ for essai in 1 2; do
         echo "  entier: FAIL"; echec=1; break
     fi
     [ $ecoute -eq 0 ] && break
-    if [ $essai -eq 2 ]; then echec=1; else echo "  entier: the recording does not match; once more"; fi
+    if [ $essai -eq 3 ]; then echec=1; else echo "  entier: the recording does not match; once more"; fi
 done
 
 echo "vocStop after 1.5 s:"
