@@ -88,8 +88,9 @@ int main(int argc, char **argv)
 FIN
 # shellcheck disable=SC2046
 cc -Wall -Werror -o "$essai/hote" "$essai/hote.c" $(pkg-config --cflags --libs vocane3)
-ldd "$essai/hote" | grep -Eq 'libvocane3\.so\.3 => (/usr)?/lib/'
-"$essai/hote" "$essai/hote.wav"
+liens=$(ldd "$essai/hote")
+grep -Eq 'libvocane3\.so\.3 => (/usr)?/lib/' <<<"$liens" || { echo "$liens"; exit 1; }
+"$essai/hote" "$essai/hote.wav" || { echo "the C program failed" >&2; exit 1; }
 taille=$(stat -c %s "$essai/hote.wav")
 echo "   hote.wav: $taille bytes"
 [ "$taille" -gt 10000 ]
