@@ -9,6 +9,7 @@ set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 debut=$(date +%s)
 etape() { echo "-- $* ($(( $(date +%s) - debut )) s)"; }
+trap 'echo "paquet.sh: failed at line $LINENO" >&2' ERR
 
 if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
 outils=(debhelper dpkg-dev fakeroot lintian pkgconf)
@@ -35,10 +36,14 @@ mkdir -p "$source_dir"
 tar -C "$racine" --exclude='./build*' --exclude='./.git' --exclude='./obj-*' -cf - . | tar -C "$source_dir" -xf -
 
 etape "dpkg-buildpackage (log: $journal)"
-# For CI's time: no tests, no debug-symbol packages, no optimisation (the
-# compiler's own cost), every core.
-(cd "$source_dir" && DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-nocheck noautodbgsym noopt parallel=$(nproc)}" \
-  dpkg-buildpackage -us -uc -b) >>"$journal" 2>&1 || { tail -40 "$journal"; exit 1; }
+# For CI's time, unless DEB_BUILD_OPTIONS is given: no tests, no debug-symbol
+# packages, neither optimisation nor debug information (the compiler's own
+# cost), every core.
+if [ -z "${DEB_BUILD_OPTIONS:-}" ]; then
+  export DEB_BUILD_OPTIONS="nocheck noautodbgsym noopt parallel=$(nproc)"
+  export DEB_CFLAGS_APPEND=-g0 DEB_CXXFLAGS_APPEND=-g0
+fi
+(cd "$source_dir" && dpkg-buildpackage -us -uc -b) >>"$journal" 2>&1 || { tail -40 "$journal"; exit 1; }
 ls "$travail"/*.deb | sed 's,.*/,   ,'
 
 etape "lintian"
