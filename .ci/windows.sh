@@ -23,7 +23,7 @@ done
 
 configurer() { # FOLDER TOOLCHAIN
     cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE="$2" \
-        -DBUILD_TESTING=OFF -DCLI11_DIR=/usr/share/cmake/CLI11 >/dev/null
+        -DBUILD_TESTING=OFF >/dev/null
 }
 
 echo "== Windows: 32-bit build (i686)"

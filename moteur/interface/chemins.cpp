@@ -8,11 +8,20 @@
 #endif
 
 #include <climits>
+#include <initializer_list>
 #include <cstdio>
 #include <cstdlib>
 
 #ifndef VOCANE_DATADIR
 #define VOCANE_DATADIR "/usr/local/share/vocane"
+#endif
+// The installed data directory as seen from the installed library's folder
+// and from the installed programs' folder.
+#ifndef VOCANE_DONNEES_DEPUIS_LIB
+#define VOCANE_DONNEES_DEPUIS_LIB "../share/vocane"
+#endif
+#ifndef VOCANE_DONNEES_DEPUIS_BIN
+#define VOCANE_DONNEES_DEPUIS_BIN "../share/vocane"
 #endif
 
 namespace vocane {
@@ -90,6 +99,16 @@ std::string cheminDonnee(const char *nom, const char *dossier)
     if (lisible(nom)) return nom;
     const std::string module = dossierModule();
     if (!module.empty() && lisible(module + nom)) return module + nom;
+#ifndef _WIN32
+    // An install moved as a whole to another prefix: the data directory
+    // where it lies beside the module's own folder.
+    if (!module.empty()) {
+        for (const char *relatif : {VOCANE_DONNEES_DEPUIS_LIB, VOCANE_DONNEES_DEPUIS_BIN}) {
+            const std::string chemin = module + relatif + "/" + nom;
+            if (lisible(chemin)) return chemin;
+        }
+    }
+#endif
     const std::string installe = std::string(VOCANE_DATADIR) + "/" + nom;
     if (lisible(installe)) return installe;
     return nom;
