@@ -5,6 +5,7 @@
 #   preparer.sh            the engine, its tools, the data files (and Pupitre
 #                          when Qt 6 is installed): what speaking needs
 #   preparer.sh --essais   the test and measurement kit too, and the tests
+# VOCANE_CMAKE_OPTIONS adds options to the configuration (CI: -DVOCANE_WERROR=ON).
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 build="$racine/build"
@@ -38,7 +39,7 @@ else
   etape "Debian packages" "$racine/scripts/installer-dependances.sh"
 fi
 etape "configuring" cmake -S "$racine" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVOCANE_TESTS="$essais"
+  -DVOCANE_TESTS="$essais" ${VOCANE_CMAKE_OPTIONS:-}
 etape "building" cmake --build "$build" -j"$(nproc)"
 grep -h "^-- Pupitre not built" "$journal" || true
 echo "done in $(( $(date +%s) - debut )) s; programs and data files in build/sortie/"
