@@ -4,7 +4,7 @@
 #include "assembleur.hpp"
 #include "generateur.hpp"
 #include "modele.hpp"
-#include "phonemes.hpp"
+#include "formats/inventaire_phonemes.h"
 
 namespace vocane::tab {
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "image.hpp"
-#include "phonemes.hpp"
+#include "formats/inventaire_phonemes.h"
 
 namespace vocane::tab {
 
 // inventaire may be null: codes are then printed as numbers.
-std::string desassembler(const ImageTable& table, const Inventaire* inventaire);
+std::string desassembler(const ImageTable& table, const InventairePhonemes* inventaire);
 
 }  // namespace vocane::tab
