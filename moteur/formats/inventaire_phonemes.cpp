@@ -28,6 +28,13 @@ InventairePhonemes InventairePhonemes::depuisTexte(const std::string &texte, con
         const auto erreur = [&](const std::string &message) {
             return ErreurInventaire(nomFichier + ":" + std::to_string(numero) + ": " + message);
         };
+        if (ligne.rfind("#nasale", 0) == 0) {
+            std::istringstream mots(ligne.substr(7));
+            NasaleLue n;
+            if (ligne.size() > 7 && (ligne[7] == ' ' || ligne[7] == '\t') && mots >> n.voyelle >> n.api)
+                inv.nasales_.push_back(n);
+            continue;
+        }
         if (const auto diese = ligne.find('#'); diese != std::string::npos) ligne.erase(diese);
         std::istringstream mots(ligne);
         std::string codeTexte;

@@ -7,7 +7,8 @@
 // columns; "#" starts a comment (a line "#nasale ..." is one). The code is
 // a decimal number 0..127, never the pause or the word mark (they are not
 // phonemes, see codes_phonemes.h); an IPA of "-" is printed as nothing.
-// Names and codes are unique.
+// Names and codes are unique. A comment line "#nasale vowel ipa" gives the
+// IPA of the nasal vowel written as the nasal marker and that oral vowel.
 #ifndef VOCANE_INVENTAIRE_PHONEMES_H
 #define VOCANE_INVENTAIRE_PHONEMES_H
 
@@ -33,6 +34,11 @@ struct PhonemeLu {
     std::string nature; // voyelle, marque, consonne, silence
 };
 
+struct NasaleLue {
+    std::string voyelle; // name of the oral vowel after the marker
+    std::string api;
+};
+
 class InventairePhonemes {
 public:
     // Reads the named file; throws ErreurInventaire.
@@ -43,11 +49,13 @@ public:
     const PhonemeLu *parCode(int code) const;
     // In the order of the file.
     const std::vector<PhonemeLu> &phonemes() const { return phonemes_; }
+    const std::vector<NasaleLue> &nasales() const { return nasales_; }
     // One past the highest code.
     int nombreCodes() const { return codes_.empty() ? 0 : codes_.rbegin()->first + 1; }
 
 private:
     std::vector<PhonemeLu> phonemes_;
+    std::vector<NasaleLue> nasales_;
     std::map<std::string, int> noms_;
     std::map<int, std::size_t> codes_; // code -> index in phonemes_
 };

@@ -103,6 +103,27 @@ inline constexpr bool estControle(uint8_t octet) { return octet >= CONTROLE_FIN 
 // Characters 32..255 have a rule list each.
 inline constexpr int CARACTERES_REGLES = 224;
 
+// Character tables: folding for the characters 123..255 (one byte each);
+// for phonetic input, a code for each letter a..z, then for NOMBRE_SIGNES
+// signs, the characters from ECART_PREMIER_SIGNE below the repetition
+// character on (CODE_IGNORE: no phoneme).
+inline constexpr int PREMIER_CARACTERE_PLIE = 123;
+inline constexpr int TAILLE_PLIAGE = 256 - PREMIER_CARACTERE_PLIE;
+inline constexpr int NOMBRE_LETTRES = 26;
+inline constexpr int NOMBRE_SIGNES = 23;
+inline constexpr int ECART_PREMIER_SIGNE = 30;
+
+// Number words (words: file offsets of the words): the numbers 0..16, the
+// tens (by their digit 1..9), the powers of a thousand. Value tables (words, in
+// thousandths): volume steps 0..15, rate steps -2..15 (the header points at
+// step 0), pitch steps 0..15.
+inline constexpr int NOMBRE_CHIFFRES = 17;
+inline constexpr int NOMBRE_DIZAINES = 9;
+inline constexpr int NOMBRE_PUISSANCES = 3;
+inline constexpr int NOMBRE_VOLUMES = 16;
+inline constexpr int PREMIER_DEBIT = -2, NOMBRE_DEBITS = 18;
+inline constexpr int NOMBRE_HAUTEURS = 16;
+
 // Generator tables: the per-code tables (classes, entry and hold segments)
 // and the rows and columns of the transition bases serve codes 0..31.
 inline constexpr int CODES_GENERATEUR = 32;

@@ -150,8 +150,9 @@ uint8_t TableLangue::codePhonetique(uint8_t ch) const
     if (ch < 'a') return codes::CODE_IGNORE;
     if (ch <= 'z') return octet(debutLettres + ch - 'a');
     if (ch == 174) return 2;
-    const int r = caractereRepetition;
-    if (r - 30 <= ch && ch < r - 7) return octet(debutSignes + ch - (r - 30));
+    const int premierSigne = caractereRepetition - format_table::ECART_PREMIER_SIGNE;
+    if (premierSigne <= ch && ch < premierSigne + format_table::NOMBRE_SIGNES)
+        return octet(debutSignes + ch - premierSigne);
     return codes::CODE_IGNORE;
 }
 

@@ -24,20 +24,20 @@ bool TableLangue::verifierTable()
         int16_t debut;
         int relatif, taille;
     } sousTables[] = {
-        {DEBUT_PLIAGE, "pliage", debutPliage, 0, 133},
+        {DEBUT_PLIAGE, "pliage", debutPliage, 0, TAILLE_PLIAGE},
         {DEBUT_CLASSES, "classes", debutClasses, 0, r >= 32 ? r - 31 : 0},
-        {DEBUT_LETTRES, "lettres", debutLettres, 0, 26},
-        {DEBUT_SIGNES, "signes", debutSignes, 0, 23},
-        {DEBUT_CHIFFRES, "chiffres", debutChiffres, 0, 2 * 17},
-        {DEBUT_DIZAINES, "dizaines", debutDizaines, 0, 2 * 9},
-        {DEBUT_PUISSANCES, "puissances", debutPuissances, 0, 2 * 3},
+        {DEBUT_LETTRES, "lettres", debutLettres, 0, NOMBRE_LETTRES},
+        {DEBUT_SIGNES, "signes", debutSignes, 0, NOMBRE_SIGNES},
+        {DEBUT_CHIFFRES, "chiffres", debutChiffres, 0, 2 * NOMBRE_CHIFFRES},
+        {DEBUT_DIZAINES, "dizaines", debutDizaines, 0, 2 * NOMBRE_DIZAINES},
+        {DEBUT_PUISSANCES, "puissances", debutPuissances, 0, 2 * NOMBRE_PUISSANCES},
         {DEBUT_ZERO, "zéro", debutZero, 0, 1},
         {DEBUT_UN, "un", debutUn, 0, 1},
         {DEBUT_CENT, "cent", debutCent, 0, 1},
         {DEBUT_CENT_MULTIPLE, "cents", debutCentMultiple, 0, 1},
-        {DEBUT_VOLUMES, "volumes", debutVolumes, 0, 2 * 16},
-        {DEBUT_DEBITS, "débits", debutDebits, -4, 2 * 18},
-        {DEBUT_HAUTEURS, "hauteurs", debutHauteurs, 0, 2 * 16},
+        {DEBUT_VOLUMES, "volumes", debutVolumes, 0, 2 * NOMBRE_VOLUMES},
+        {DEBUT_DEBITS, "débits", debutDebits, 2 * PREMIER_DEBIT, 2 * NOMBRE_DEBITS},
+        {DEBUT_HAUTEURS, "hauteurs", debutHauteurs, 0, 2 * NOMBRE_HAUTEURS},
         {DEBUT_CLASSES_PHONEMES, "classes des phonèmes", debutClassesPhonemes, 0, CODES_GENERATEUR},
         {DEBUT_LISTES_ENTREE, "grille d'entrée", debutListesEntree, 0, CASES_GRILLE},
         {DEBUT_SEGMENTS_ENTREE, "segments d'entrée", debutSegmentsEntree, 0, CODES_GENERATEUR},
@@ -88,8 +88,8 @@ bool TableLangue::verifierTable()
         int16_t min, max;
         const char *nom;
     } valeurs[] = {
-        {debutDebits, -2, 18, DEBIT_MIN, DEBIT_MAX, "débit"},
-        {debutHauteurs, 0, 16, HAUTEUR_MIN, HAUTEUR_MAX, "hauteur"},
+        {debutDebits, PREMIER_DEBIT, NOMBRE_DEBITS, DEBIT_MIN, DEBIT_MAX, "débit"},
+        {debutHauteurs, 0, NOMBRE_HAUTEURS, HAUTEUR_MIN, HAUTEUR_MAX, "hauteur"},
     };
     for (const auto &v : valeurs) {
         if (v.debut == 0) continue;

@@ -40,17 +40,18 @@ public:
         entete_[DEBUT_CLASSES] = ici();
         for (int c = 32; c <= r; ++c) octet(classe(static_cast<uint8_t>(c)));
         entete_[DEBUT_LETTRES] = ici();
-        for (int k = 0; k < 26; ++k) octet(src_.lettres[k] ? *src_.lettres[k] : codes::CODE_IGNORE);
+        for (int k = 0; k < NOMBRE_LETTRES; ++k) octet(src_.lettres[k] ? *src_.lettres[k] : codes::CODE_IGNORE);
         entete_[DEBUT_SIGNES] = ici();
-        for (int c = r - 30; c <= r - 8; ++c) {
+        const int premierSigne = r - ECART_PREMIER_SIGNE, dernierSigne = premierSigne + NOMBRE_SIGNES - 1;
+        for (int c = premierSigne; c <= dernierSigne; ++c) {
             const auto it = src_.signes.find(static_cast<uint8_t>(c));
             octet(it == src_.signes.end() ? codes::CODE_IGNORE : it->second);
         }
         for (const auto& [c, ou] : src_.ouSignes)
-            if (c < r - 30 || c > r - 8)
+            if (c < premierSigne || c > dernierSigne)
                 throw ErreurSource(ou, "sign '" + lisible(std::string(1, static_cast<char>(c))) +
-                                           "' lies outside the sign range " + std::to_string(r - 30) + ".." +
-                                           std::to_string(r - 8) + " of the repetition character");
+                                           "' lies outside the sign range " + std::to_string(premierSigne) + ".." +
+                                           std::to_string(dernierSigne) + " of the repetition character");
         motsNombres();
         valeurs();
         tablesGenerateur();

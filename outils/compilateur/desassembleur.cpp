@@ -65,9 +65,9 @@ private:
         for (int k = 0; k < 26; ++k)
             s_ << static_cast<char>('a' + k) << "=" << code(t_.octet(t_.mot(DEBUT_LETTRES) + k)) << " ";
         s_ << "\n# phonetic signs\n";
-        for (int k = 0; k < 23; ++k) {
+        for (int k = 0; k < NOMBRE_SIGNES; ++k) {
             const auto v = t_.octet(t_.mot(DEBUT_SIGNES) + k);
-            s_ << octetLisible(static_cast<uint8_t>(t_.repetition() - 30 + k)) << "="
+            s_ << octetLisible(static_cast<uint8_t>(t_.repetition() - ECART_PREMIER_SIGNE + k)) << "="
                << (v == codes::CODE_IGNORE ? std::string("ignore") : code(v)) << " ";
         }
         s_ << "\n\n";

@@ -576,7 +576,7 @@ private:
         } else if (d == "signe") {
             if (j.size() != 3) throw ErreurSource(ou, "expected: signe C PHONEME|ignore");
             const auto c = caractereRequis(j[1], ou, "sign");
-            src_.signes[c] = j[2].texte == "ignore" ? 254 : phoneme(j[2].texte, ou);
+            src_.signes[c] = j[2].texte == "ignore" ? codes::CODE_IGNORE : phoneme(j[2].texte, ou);
             src_.ouSignes[c] = ou;
         } else if (d == "mot") {
             size_t k = 0;

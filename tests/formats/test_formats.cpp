@@ -1,5 +1,5 @@
 // The shared definitions of the data formats: the one reader of the phoneme
-// inventory refuses what the tools must not build from, the inventory gives
+// inventory reads its columns and refuses what the tools must not build from, the inventory gives
 // the codes the engine fixes the phonemes the engine expects there, and the
 // compiler's reader and the engine's loader read the same header.
 #include <gtest/gtest.h>
@@ -43,6 +43,10 @@ TEST(InventairePhonemes, ReadsTheColumnsInFileOrder)
     EXPECT_EQ(inv.parCode(27)->nature, "silence");
     EXPECT_EQ(inv.parCode(5), nullptr);
     EXPECT_EQ(inv.nombreCodes(), 28);
+    // The comment lines that give the IPA of a nasal vowel.
+    ASSERT_EQ(inv.nasales().size(), 1u);
+    EXPECT_EQ(inv.nasales()[0].voyelle, "a");
+    EXPECT_EQ(inv.nasales()[0].api, "ɑ̃");
 }
 
 TEST(InventairePhonemes, RefusesWhatTheToolsCannotBuildFromAndNamesTheLine)
