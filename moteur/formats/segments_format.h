@@ -16,13 +16,16 @@
 
 namespace vocane::format_segments {
 
-inline constexpr int TAILLE_ENTETE = 4;         // N and S
-inline constexpr int SEGMENTS_MAX = 256;        // segment numbers 0..255
-inline constexpr int TAILLE_CORPS_MAX = 32767;  // S is a signed 16-bit word
+inline constexpr int TAILLE_ENTETE = 4;          // N and S
+inline constexpr int SEGMENTS_MAX = 256;         // segment numbers 0..255
+inline constexpr int TAILLE_CORPS_MAX = 32767;   // S is a signed 16-bit word
 inline constexpr int LONGUEUR_SEGMENT_MAX = 255; // L is a byte
 
 // File offset of the offset of segment n.
-inline constexpr int positionOffset(int n) { return TAILLE_ENTETE + 2 * n; }
+inline constexpr int positionOffset(int n)
+{
+    return TAILLE_ENTETE + 2 * n;
+}
 
 } // namespace vocane::format_segments
 

@@ -78,14 +78,37 @@ enum MotEntete : int {
 
 // The words' names, as the tools print them.
 inline constexpr const char *NOMS_MOTS_ENTETE[NOMBRE_MOTS_ENTETE] = {
-    "debutPliage",          "debutClasses",          "debutLettres",          "debutSignes",
-    "reserve1",             "reserve2",              "debutChiffres",         "debutDizaines",
-    "debutPuissances",      "debutZero",             "debutUn",               "debutCent",
-    "debutCentMultiple",    "debutVolumes",          "debutDebits",           "debutHauteurs",
-    "debutClassesPhonemes", "debutListesEntree",     "debutSegmentsEntree",   "debutListesTransition",
-    "debutSegmentsTransition", "debutListesTenue",   "debutSegmentsTenue",    "debutListes",
-    "debutIndexListes",     "debutRegles",           "debutReglesHuit",       "debutReglesSixDix",
-    "debutReglesNombre",    "tailleCorps"};
+    "debutPliage",
+    "debutClasses",
+    "debutLettres",
+    "debutSignes",
+    "reserve1",
+    "reserve2",
+    "debutChiffres",
+    "debutDizaines",
+    "debutPuissances",
+    "debutZero",
+    "debutUn",
+    "debutCent",
+    "debutCentMultiple",
+    "debutVolumes",
+    "debutDebits",
+    "debutHauteurs",
+    "debutClassesPhonemes",
+    "debutListesEntree",
+    "debutSegmentsEntree",
+    "debutListesTransition",
+    "debutSegmentsTransition",
+    "debutListesTenue",
+    "debutSegmentsTenue",
+    "debutListes",
+    "debutIndexListes",
+    "debutRegles",
+    "debutReglesHuit",
+    "debutReglesSixDix",
+    "debutReglesNombre",
+    "tailleCorps",
+};
 
 inline constexpr int OCTET_REPETITION = 2 * NOMBRE_MOTS_ENTETE; // 60
 inline constexpr int TAILLE_ENTETE = OCTET_REPETITION + 1;      // 61
@@ -98,7 +121,10 @@ inline constexpr uint8_t CONTROLE_LISTE = 81;
 inline constexpr uint8_t CONTROLE_SUITE = 82;
 inline constexpr uint8_t CONTROLE_QUEUE = 83;
 // Bytes 128..255 are codes again: negative ones.
-inline constexpr bool estControle(uint8_t octet) { return octet >= CONTROLE_FIN && octet < 128; }
+inline constexpr bool estControle(uint8_t octet)
+{
+    return octet >= CONTROLE_FIN && octet < 128;
+}
 
 // Characters 32..255 have a rule list each.
 inline constexpr int CARACTERES_REGLES = 224;

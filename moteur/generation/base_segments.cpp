@@ -63,7 +63,8 @@ void BaseSegments::chargerSegments(const char *nom)
         bon = o >= 0 && o < s && o + 1 + body[o] <= s;
         if (!bon)
             std::snprintf(raison_, sizeof raison_, "segment %d (octet %d) : position %d%s, corps de %d octets", i,
-                          format_segments::positionOffset(i), o, o >= 0 && o < s ? " et longueur hors du corps" : " hors du corps", s);
+                          format_segments::positionOffset(i), o,
+                          o >= 0 && o < s ? " et longueur hors du corps" : " hors du corps", s);
     }
     if (!bon) {
         std::free(table);

@@ -27,7 +27,10 @@ int valeur(const AnnexeLangue &a, const char *cle, int defaut, int min, int max)
     return a.entier(MELODIE, cle, defaut, min, max);
 }
 
-int code(const uint8_t *chaine, int32_t i) { return static_cast<int8_t>(chaine[i] - DECALAGE_CODE); }
+int code(const uint8_t *chaine, int32_t i)
+{
+    return static_cast<int8_t>(chaine[i] - DECALAGE_CODE);
+}
 
 struct Syllabe {
     int32_t voyelle;  // byte index of its vowel

@@ -88,8 +88,8 @@ uint8_t Phonetiseur::caractereSuivant()
 void Phonetiseur::emettreCode(int8_t code)
 {
     const int8_t m = codeEnAttente;
-    if (m > 0 && ((m < PREMIERE_CONSONNE && code >= PREMIERE_CONSONNE) ||
-                  (m >= PREMIERE_CONSONNE && code < PREMIERE_CONSONNE)))
+    if (m > 0 &&
+        ((m < PREMIERE_CONSONNE && code >= PREMIERE_CONSONNE) || (m >= PREMIERE_CONSONNE && code < PREMIERE_CONSONNE)))
         ajouter(static_cast<uint8_t>(m + DECALAGE_CODE));
     // code + 65 modulo 256: the codes 128..255 (negative) wrap round.
     ajouter(static_cast<uint8_t>(code + DECALAGE_CODE));

@@ -74,11 +74,23 @@ public:
 
     // Generator tables.
     uint8_t classePhoneme(uint16_t code) const { return octet(debutClassesPhonemes + code); }
-    uint8_t listeEntree(int8_t a, int8_t b) const { return octet(debutListesEntree + format_table::NOMBRE_CLASSES * a + b); }
+    uint8_t listeEntree(int8_t a, int8_t b) const
+    {
+        return octet(debutListesEntree + format_table::NOMBRE_CLASSES * a + b);
+    }
     uint8_t segmentEntree(uint16_t code) const { return octet(debutSegmentsEntree + code); }
-    uint8_t listeTransition(int8_t a, int8_t b) const { return octet(debutListesTransition + format_table::NOMBRE_CLASSES * a + b); }
-    uint8_t segmentTransition(int8_t a, int8_t b) const { return octet(debutSegmentsTransition + format_table::COLONNES_TRANSITION * a + b); }
-    uint8_t listeTenue(int8_t a, int8_t b) const { return octet(debutListesTenue + format_table::NOMBRE_CLASSES * a + b); }
+    uint8_t listeTransition(int8_t a, int8_t b) const
+    {
+        return octet(debutListesTransition + format_table::NOMBRE_CLASSES * a + b);
+    }
+    uint8_t segmentTransition(int8_t a, int8_t b) const
+    {
+        return octet(debutSegmentsTransition + format_table::COLONNES_TRANSITION * a + b);
+    }
+    uint8_t listeTenue(int8_t a, int8_t b) const
+    {
+        return octet(debutListesTenue + format_table::NOMBRE_CLASSES * a + b);
+    }
     uint8_t segmentTenue(uint16_t code) const { return octet(debutSegmentsTenue + code); }
     // File offset of segment list n.
     int32_t listeSegments(int16_t n) const { return debutListes + mot(debutIndexListes + 2 * n); }

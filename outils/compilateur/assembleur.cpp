@@ -197,7 +197,7 @@ private:
     }
 
     void tablesGenerateur() {
-        auto bloc = [&](MotEntete m, const std::vector<uint8_t>& v) {
+        auto bloc = [&](MotEntete m, const std::vector<uint8_t> &v) {
             entete_[m] = ici();
             for (auto b : v) octet(b);
         };

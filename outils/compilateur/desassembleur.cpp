@@ -16,11 +16,12 @@ namespace {
 
 class Desassembleur {
 public:
-    Desassembleur(const ImageTable& t, const InventairePhonemes* inv) : t_(t), inv_(inv) {}
+    Desassembleur(const ImageTable &t, const InventairePhonemes *inv) : t_(t), inv_(inv) {}
 
     std::string faire() {
         s_ << "# header\n";
-        for (int m = 0; m < NOMBRE_MOTS_ENTETE; ++m) s_ << NOMS_MOTS_ENTETE[m] << " " << t_.mot(static_cast<MotEntete>(m)) << "\n";
+        for (int m = 0; m < NOMBRE_MOTS_ENTETE; ++m)
+            s_ << NOMS_MOTS_ENTETE[m] << " " << t_.mot(static_cast<MotEntete>(m)) << "\n";
         s_ << "caractereRepetition " << static_cast<int>(t_.repetition()) << " ("
            << octetLisible(t_.repetition()) << ")\n\n";
         protege([&] { caracteres(); });
@@ -31,7 +32,7 @@ public:
 
 private:
     const ImageTable& t_;
-    const InventairePhonemes* inv_;
+    const InventairePhonemes *inv_;
     std::ostringstream s_;
 
     template <typename F>
@@ -83,11 +84,14 @@ private:
 
     void nombres() {
         s_ << "# number words\n";
-        for (int k = 0; k < 17; ++k) s_ << "chiffre " << k << ": " << mot(t_.mot16(t_.mot(DEBUT_CHIFFRES) + 2 * k)) << "\n";
-        for (int k = 0; k < 9; ++k) s_ << "dizaine " << k + 1 << ": " << mot(t_.mot16(t_.mot(DEBUT_DIZAINES) + 2 * k)) << "\n";
-        for (int k = 0; k < 3; ++k) s_ << "puissance " << k << ": " << mot(t_.mot16(t_.mot(DEBUT_PUISSANCES) + 2 * k)) << "\n";
-        s_ << "zero: " << mot(t_.mot(DEBUT_ZERO)) << "\nun: " << mot(t_.mot(DEBUT_UN)) << "\ncent: " << mot(t_.mot(DEBUT_CENT))
-           << "\ncents: " << mot(t_.mot(DEBUT_CENT_MULTIPLE)) << "\n\n";
+        for (int k = 0; k < 17; ++k)
+            s_ << "chiffre " << k << ": " << mot(t_.mot16(t_.mot(DEBUT_CHIFFRES) + 2 * k)) << "\n";
+        for (int k = 0; k < 9; ++k)
+            s_ << "dizaine " << k + 1 << ": " << mot(t_.mot16(t_.mot(DEBUT_DIZAINES) + 2 * k)) << "\n";
+        for (int k = 0; k < 3; ++k)
+            s_ << "puissance " << k << ": " << mot(t_.mot16(t_.mot(DEBUT_PUISSANCES) + 2 * k)) << "\n";
+        s_ << "zero: " << mot(t_.mot(DEBUT_ZERO)) << "\nun: " << mot(t_.mot(DEBUT_UN))
+           << "\ncent: " << mot(t_.mot(DEBUT_CENT)) << "\ncents: " << mot(t_.mot(DEBUT_CENT_MULTIPLE)) << "\n\n";
     }
 
     // Output codes then the control; returns a description and the control's offset.
@@ -177,7 +181,8 @@ private:
 
 }  // namespace
 
-std::string desassembler(const ImageTable& table, const InventairePhonemes* inventaire) {
+std::string desassembler(const ImageTable &table, const InventairePhonemes *inventaire)
+{
     return Desassembleur(table, inventaire).faire();
 }
 

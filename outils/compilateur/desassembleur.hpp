@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "image.hpp"
 #include "formats/inventaire_phonemes.h"
+#include "image.hpp"
 
 namespace vocane::tab {
 
 // inventaire may be null: codes are then printed as numbers.
-std::string desassembler(const ImageTable& table, const InventairePhonemes* inventaire);
+std::string desassembler(const ImageTable &table, const InventairePhonemes *inventaire);
 
 }  // namespace vocane::tab

@@ -151,7 +151,8 @@ TablesGenerateur TablesGenerateur::depuisTexte(const std::string& texte, const s
     for (const auto& [nom, g] : grilles)
         for (size_t i = 0; i < g->size(); ++i) {
             long n = (*g)[i];
-            if (std::string(nom) == "grille_entree" && n > format_table::SAUT_TRANSITION) n -= format_table::SAUT_TRANSITION;
+            if (std::string(nom) == "grille_entree" && n > format_table::SAUT_TRANSITION)
+                n -= format_table::SAUT_TRANSITION;
             if (n >= m)
                 throw ErreurSource(vues[nom], std::string(nom) + " entry " + std::to_string(i) + " names list " +
                                                   std::to_string(n) + ", but only " + std::to_string(m) +

@@ -20,7 +20,10 @@ public:
     int mot(format_table::MotEntete m) const { return entete_[m]; }
     uint8_t repetition() const { return repetition_; }
     int debutCorps() const { return format_table::TAILLE_ENTETE; }
-    int finCorps() const { return format_table::TAILLE_ENTETE + entete_[format_table::TAILLE_CORPS]; }  // one past the last byte
+    int finCorps() const
+    {
+        return format_table::TAILLE_ENTETE + entete_[format_table::TAILLE_CORPS];
+    } // one past the last byte
     bool dedans(int offset, int taille = 1) const {
         return offset >= debutCorps() && offset + taille <= finCorps();
     }

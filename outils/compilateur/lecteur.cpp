@@ -30,7 +30,7 @@ bool estMotCle(const std::string& m) {
 
 class Lecteur {
 public:
-    Lecteur(const InventairePhonemes& inventaire, Source& source) : inv_(inventaire), src_(source) {}
+    Lecteur(const InventairePhonemes &inventaire, Source &source) : inv_(inventaire), src_(source) {}
 
     void lireFichier(const std::string& chemin, const Emplacement* depuis) {
         const auto canon = std::filesystem::weakly_canonical(chemin).string();
@@ -75,7 +75,7 @@ public:
 private:
     enum class Bloc { Aucun, Liste, Groupe, Table };
 
-    const InventairePhonemes& inv_;
+    const InventairePhonemes &inv_;
     Source& src_;
     std::set<std::string> enCours_;
     Bloc bloc_ = Bloc::Aucun;
@@ -378,7 +378,8 @@ private:
         if (nom == "pause") return codes::CODE_PAUSE;
         if (nom.size() > 1 && nom[0] == '\\') {
             const int v = entier(nom.substr(1), 0, 255, ou, "code");
-            if (format_table::estControle(static_cast<uint8_t>(v))) throw ErreurSource(ou, "code " + nom + " would be read as a control byte");
+            if (format_table::estControle(static_cast<uint8_t>(v)))
+                throw ErreurSource(ou, "code " + nom + " would be read as a control byte");
             return static_cast<uint8_t>(v);
         }
         throw ErreurSource(ou, "unknown phoneme '" + versAffichage(nom) + "'");
@@ -652,7 +653,8 @@ private:
 
 }  // namespace
 
-Source lireSource(const std::string& chemin, const InventairePhonemes& inventaire) {
+Source lireSource(const std::string &chemin, const InventairePhonemes &inventaire)
+{
     Source s;
     for (int c = 0; c < 256; ++c) s.pliage[c] = static_cast<uint8_t>(c);
     Lecteur l(inventaire, s);
@@ -661,7 +663,8 @@ Source lireSource(const std::string& chemin, const InventairePhonemes& inventair
     return s;
 }
 
-Source lireSourceTexte(const std::string& texte, const std::string& nomFichier, const InventairePhonemes& inventaire) {
+Source lireSourceTexte(const std::string &texte, const std::string &nomFichier, const InventairePhonemes &inventaire)
+{
     Source s;
     for (int c = 0; c < 256; ++c) s.pliage[c] = static_cast<uint8_t>(c);
     Lecteur l(inventaire, s);

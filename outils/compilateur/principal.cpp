@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     } catch (const ErreurSource& e) {
         std::cerr << "vocane-tab: " << e.what() << "\n";
         return 1;
-    } catch (const vocane::ErreurInventaire& e) {
+    } catch (const vocane::ErreurInventaire &e) {
         std::cerr << "vocane-tab: " << e.what() << "\n";
         return 1;
     }

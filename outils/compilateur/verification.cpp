@@ -101,18 +101,25 @@ private:
 
     void entete() const {
         const int r = t_.repetition();
-        const std::pair<MotEntete, int> tailles[] = {
-            {DEBUT_PLIAGE, TAILLE_PLIAGE}, {DEBUT_CLASSES, r - 31}, {DEBUT_LETTRES, NOMBRE_LETTRES},
-            {DEBUT_SIGNES, NOMBRE_SIGNES}, {DEBUT_CHIFFRES, 2 * NOMBRE_CHIFFRES}, {DEBUT_DIZAINES, 2 * NOMBRE_DIZAINES},
-            {DEBUT_PUISSANCES, 2 * NOMBRE_PUISSANCES}, {DEBUT_VOLUMES, 2 * NOMBRE_VOLUMES},
-            {DEBUT_HAUTEURS, 2 * NOMBRE_HAUTEURS}, {DEBUT_LISTES_ENTREE, CASES_GRILLE}, {DEBUT_LISTES_TRANSITION, CASES_GRILLE},
-            {DEBUT_LISTES_TENUE, CASES_GRILLE}, {DEBUT_SEGMENTS_TRANSITION, COLONNES_TRANSITION},
-            {DEBUT_REGLES, 2 * CARACTERES_REGLES}};
-        for (const auto& [m, n] : tailles) dans(t_.mot(m), n, NOMS_MOTS_ENTETE[m]);
+        const std::pair<MotEntete, int> tailles[] = {{DEBUT_PLIAGE, TAILLE_PLIAGE},
+                                                     {DEBUT_CLASSES, r - 31},
+                                                     {DEBUT_LETTRES, NOMBRE_LETTRES},
+                                                     {DEBUT_SIGNES, NOMBRE_SIGNES},
+                                                     {DEBUT_CHIFFRES, 2 * NOMBRE_CHIFFRES},
+                                                     {DEBUT_DIZAINES, 2 * NOMBRE_DIZAINES},
+                                                     {DEBUT_PUISSANCES, 2 * NOMBRE_PUISSANCES},
+                                                     {DEBUT_VOLUMES, 2 * NOMBRE_VOLUMES},
+                                                     {DEBUT_HAUTEURS, 2 * NOMBRE_HAUTEURS},
+                                                     {DEBUT_LISTES_ENTREE, CASES_GRILLE},
+                                                     {DEBUT_LISTES_TRANSITION, CASES_GRILLE},
+                                                     {DEBUT_LISTES_TENUE, CASES_GRILLE},
+                                                     {DEBUT_SEGMENTS_TRANSITION, COLONNES_TRANSITION},
+                                                     {DEBUT_REGLES, 2 * CARACTERES_REGLES}};
+        for (const auto &[m, n] : tailles) dans(t_.mot(m), n, NOMS_MOTS_ENTETE[m]);
         dans(t_.mot(DEBUT_DEBITS) + 2 * PREMIER_DEBIT, 2 * NOMBRE_DEBITS, "debutDebits (steps -2..15)");
         for (MotEntete m : {DEBUT_CLASSES_PHONEMES, DEBUT_SEGMENTS_ENTREE, DEBUT_SEGMENTS_TENUE, DEBUT_LISTES,
-                      DEBUT_INDEX_LISTES, DEBUT_ZERO, DEBUT_UN, DEBUT_CENT, DEBUT_CENT_MULTIPLE, DEBUT_REGLES_HUIT,
-                      DEBUT_REGLES_SIX_DIX, DEBUT_REGLES_NOMBRE})
+                            DEBUT_INDEX_LISTES, DEBUT_ZERO, DEBUT_UN, DEBUT_CENT, DEBUT_CENT_MULTIPLE,
+                            DEBUT_REGLES_HUIT, DEBUT_REGLES_SIX_DIX, DEBUT_REGLES_NOMBRE})
             dans(t_.mot(m), 1, NOMS_MOTS_ENTETE[m]);
         // Every segment list that a grid names must start inside the body.
         for (MotEntete g : {DEBUT_LISTES_ENTREE, DEBUT_LISTES_TRANSITION, DEBUT_LISTES_TENUE})
@@ -351,7 +358,8 @@ private:
 
     void regles() {
         table(t_.mot(DEBUT_REGLES), t_.mot(DEBUT_REGLES));
-        for (MotEntete m : {DEBUT_REGLES_HUIT, DEBUT_REGLES_SIX_DIX, DEBUT_REGLES_NOMBRE}) pousser({false, t_.mot(m)}, -1, tout_);
+        for (MotEntete m : {DEBUT_REGLES_HUIT, DEBUT_REGLES_SIX_DIX, DEBUT_REGLES_NOMBRE})
+            pousser({false, t_.mot(m)}, -1, tout_);
         while (!file_.empty()) {
             auto [n, mode, e] = file_.front();
             file_.pop_front();

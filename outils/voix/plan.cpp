@@ -8,7 +8,7 @@ namespace vocane::voix {
 namespace {
 
 struct Contexte {
-    const InventairePhonemes& inventaire;
+    const InventairePhonemes &inventaire;
     const Series& series;
     const Listes& listes;
     std::map<std::string, std::vector<int>> groupes;   // $name -> codes
@@ -88,8 +88,9 @@ void lireValeurs(const LigneSource& l, std::array<int, N>& cible) {
 
 }  // namespace
 
-TablesGenerateur lirePlan(const std::vector<LigneSource>& grilles, const std::vector<LigneSource>& reglages,
-                          const InventairePhonemes& inventaire, const Series& series, const Listes& listes) {
+TablesGenerateur lirePlan(const std::vector<LigneSource> &grilles, const std::vector<LigneSource> &reglages,
+                          const InventairePhonemes &inventaire, const Series &series, const Listes &listes)
+{
     Contexte c{inventaire, series, listes, {}, {}, {}};
     TablesGenerateur t;
     const int k = inventaire.nombreCodes();
@@ -138,7 +139,8 @@ TablesGenerateur lirePlan(const std::vector<LigneSource>& grilles, const std::ve
             if (saute && n > 155) l.erreur("a list that skips the transition needs a number below 156");
             auto& grille = m[0] == "entree" ? t.grilleEntree : m[0] == "transition" ? t.grilleTransition : t.grilleTenue;
             for (int a : classesDe(c, l, m[1]))
-                for (int b : classesDe(c, l, m[2])) grille[format_table::NOMBRE_CLASSES * a + b] = n + (saute ? format_table::SAUT_TRANSITION : 0);
+                for (int b : classesDe(c, l, m[2]))
+                    grille[format_table::NOMBRE_CLASSES * a + b] = n + (saute ? format_table::SAUT_TRANSITION : 0);
         } else if (m[0] == "segment_entree" || m[0] == "segment_tenue") {
             egal(2);
             for (int code : codes(c, l, m[1])) {

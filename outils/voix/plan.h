@@ -19,8 +19,8 @@ namespace vocane::voix {
 
 // The grids and the codes the generator treats apart, as the engine reads them.
 constexpr int kColonnesTransition = format_table::COLONNES_TRANSITION;
-constexpr int kCodeApresS = codes::CODE_BASE_SPECIALE;  // after this code, consonants 11..26 ...
-constexpr int kCelluleApresS =                          // ... take this transition cell as entry base
+constexpr int kCodeApresS = codes::CODE_BASE_SPECIALE; // after this code, consonants 11..26 ...
+constexpr int kCelluleApresS =                         // ... take this transition cell as entry base
     kColonnesTransition * codes::BASE_SPECIALE_LIGNE + codes::BASE_SPECIALE_COLONNE;
 constexpr int kSilence = codes::CODE_SILENCE;
 
@@ -38,7 +38,7 @@ struct TablesGenerateur {
     std::vector<std::string> nomsClasses;
 };
 
-TablesGenerateur lirePlan(const std::vector<LigneSource>& grilles, const std::vector<LigneSource>& reglages,
-                          const InventairePhonemes& inventaire, const Series& series, const Listes& listes);
+TablesGenerateur lirePlan(const std::vector<LigneSource> &grilles, const std::vector<LigneSource> &reglages,
+                          const InventairePhonemes &inventaire, const Series &series, const Listes &listes);
 
 }  // namespace vocane::voix

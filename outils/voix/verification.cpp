@@ -5,8 +5,9 @@
 
 namespace vocane::voix {
 
-std::vector<std::string> verifier(const InventairePhonemes& inventaire, const Series& series, const Listes& listes,
-                                  const TablesGenerateur& t) {
+std::vector<std::string> verifier(const InventairePhonemes &inventaire, const Series &series, const Listes &listes,
+                                  const TablesGenerateur &t)
+{
     std::vector<std::string> problemes;
     // How many segments of its series follow each segment number (itself included).
     std::vector<int> reste(series.nombreSegments, 0);
@@ -46,8 +47,8 @@ std::vector<std::string> verifier(const InventairePhonemes& inventaire, const Se
                     problemes.push_back(paire + ": the transition list is played, but codes of 32 and up have no "
                                                 "transition cell (the entry list must skip it)");
                 else
-                    controler(t.grilleTransition[format_table::NOMBRE_CLASSES * cp + cc], t.segmentsTransition[kColonnesTransition * p + c],
-                              paire + ", transition");
+                    controler(t.grilleTransition[format_table::NOMBRE_CLASSES * cp + cc],
+                              t.segmentsTransition[kColonnesTransition * p + c], paire + ", transition");
             }
             controler(t.grilleTenue[format_table::NOMBRE_CLASSES * cp + cc], t.segmentsTenue[c], paire + ", hold");
         }

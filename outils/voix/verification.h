@@ -15,7 +15,7 @@
 namespace vocane::voix {
 
 // Returns the problems found, one message each (empty: the voice is sound).
-std::vector<std::string> verifier(const InventairePhonemes& inventaire, const Series& series, const Listes& listes,
-                                  const TablesGenerateur& tables);
+std::vector<std::string> verifier(const InventairePhonemes &inventaire, const Series &series, const Listes &listes,
+                                  const TablesGenerateur &tables);
 
 }  // namespace vocane::voix

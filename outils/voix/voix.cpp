@@ -8,15 +8,16 @@ namespace vocane::voix {
 
 namespace {
 
-InventairePhonemes lireInventaire(const std::string& chemin) {
+InventairePhonemes lireInventaire(const std::string &chemin)
+{
     try {
         return InventairePhonemes::lire(chemin);
-    } catch (const ErreurInventaire& e) {
+    } catch (const ErreurInventaire &e) {
         throw ErreurVoix(e.what());
     }
 }
 
-}  // namespace
+} // namespace
 
 Voix construireVoix(const std::string& dossier, const std::string& fichierPhonemes) {
     Voix v{lireInventaire(fichierPhonemes), {}, {}, {}, {}, {}, 0};
@@ -27,7 +28,8 @@ Voix construireVoix(const std::string& dossier, const std::string& fichierPhonem
                         v.series, v.listes);
     if (v.series.nombreSegments > format_segments::SEGMENTS_MAX)
         throw ErreurVoix(dossier + "/segments.txt: " + std::to_string(v.series.nombreSegments) +
-                         " segments, more than the " + std::to_string(format_segments::SEGMENTS_MAX) + " a segment number can address");
+                         " segments, more than the " + std::to_string(format_segments::SEGMENTS_MAX) +
+                         " a segment number can address");
     for (const auto& s : v.series.liste)
         for (const auto& d : s.segments) {
             Rendu r = rendreSegment(timbreDe(d, v.timbres), d.longueur, d.graine, d.rang);

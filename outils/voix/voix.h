@@ -30,7 +30,6 @@ struct Voix {
 // ErreurVoix naming the file and line, or listing what cannot be played.
 Voix construireVoix(const std::string& dossierSources, const std::string& fichierPhonemes);
 
-
 // Size of the body of the voice file: one length byte and L samples per segment.
 int tailleCorps(const Voix& v);
 

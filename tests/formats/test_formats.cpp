@@ -81,10 +81,10 @@ TEST(InventairePhonemes, TheRealInventoryPutsTheEnginesCodesWhereItExpectsThem)
         int code;
         const char *nom;
     } fixes[] = {
-        {codes::CODE_SILENCE, "_"},      {codes::CODE_ET, "e"},
-        {codes::CODE_LIAISON_VINGT, "t"}, {codes::CODE_APRES_CINQ, "k"},
-        {codes::CODE_BASE_SPECIALE, "s"}, {codes::BASE_SPECIALE_LIGNE, "~"}, // the pair (~, i) that French
-        {codes::BASE_SPECIALE_COLONNE, "i"},                                 // never makes
+        {codes::CODE_SILENCE, "_"},          {codes::CODE_ET, "e"},
+        {codes::CODE_LIAISON_VINGT, "t"},    {codes::CODE_APRES_CINQ, "k"},
+        {codes::CODE_BASE_SPECIALE, "s"},    {codes::BASE_SPECIALE_LIGNE, "~"}, // the pair (~, i) that French
+        {codes::BASE_SPECIALE_COLONNE, "i"},                                    // never makes
     };
     for (const auto &f : fixes) {
         const PhonemeLu *p = inv.parCode(f.code);
@@ -111,15 +111,36 @@ TEST(FormatTable, TheCompilersReaderAndTheEnginesLoaderAgreeOnTheHeader)
     t.chargerTable(VOCANE_TABLE);
     ASSERT_TRUE(t.chargee()) << t.raisonRefus();
     using namespace format_table;
-    const int16_t moteur[NOMBRE_MOTS_ENTETE] = {
-        t.debutPliage,       t.debutClasses,         t.debutLettres,          t.debutSignes,
-        t.reserve1,          t.reserve2,             t.debutChiffres,         t.debutDizaines,
-        t.debutPuissances,   t.debutZero,            t.debutUn,               t.debutCent,
-        t.debutCentMultiple, t.debutVolumes,         t.debutDebits,           t.debutHauteurs,
-        t.debutClassesPhonemes, t.debutListesEntree, t.debutSegmentsEntree,   t.debutListesTransition,
-        t.debutSegmentsTransition, t.debutListesTenue, t.debutSegmentsTenue,  t.debutListes,
-        t.debutIndexListes,  t.debutRegles,          t.debutReglesHuit,       t.debutReglesSixDix,
-        t.debutReglesNombre, t.tailleCorps};
+    const int16_t moteur[NOMBRE_MOTS_ENTETE] = {t.debutPliage,
+                                                t.debutClasses,
+                                                t.debutLettres,
+                                                t.debutSignes,
+                                                t.reserve1,
+                                                t.reserve2,
+                                                t.debutChiffres,
+                                                t.debutDizaines,
+                                                t.debutPuissances,
+                                                t.debutZero,
+                                                t.debutUn,
+                                                t.debutCent,
+                                                t.debutCentMultiple,
+                                                t.debutVolumes,
+                                                t.debutDebits,
+                                                t.debutHauteurs,
+                                                t.debutClassesPhonemes,
+                                                t.debutListesEntree,
+                                                t.debutSegmentsEntree,
+                                                t.debutListesTransition,
+                                                t.debutSegmentsTransition,
+                                                t.debutListesTenue,
+                                                t.debutSegmentsTenue,
+                                                t.debutListes,
+                                                t.debutIndexListes,
+                                                t.debutRegles,
+                                                t.debutReglesHuit,
+                                                t.debutReglesSixDix,
+                                                t.debutReglesNombre,
+                                                t.tailleCorps};
     for (int m = 0; m < NOMBRE_MOTS_ENTETE; ++m)
         EXPECT_EQ(moteur[m], image.mot(static_cast<MotEntete>(m))) << NOMS_MOTS_ENTETE[m];
     EXPECT_EQ(t.caractereRepetition, image.repetition());

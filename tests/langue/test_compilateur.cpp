@@ -19,7 +19,8 @@ using vocane::InventairePhonemes;
 
 namespace {
 
-const InventairePhonemes& inventaire() {
+const InventairePhonemes &inventaire()
+{
     static const InventairePhonemes inv = InventairePhonemes::depuisTexte(
         "0 a a voyelle x\n1 E ɛ voyelle x\n3 ~ - marque x\n10 s s consonne x\n17 z z consonne x\n"
         "27 _ - silence x\n",

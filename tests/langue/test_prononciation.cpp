@@ -48,10 +48,11 @@ std::vector<Entree> lire(const std::string& chemin) {
 }
 
 // IPA of each phoneme code, from the inventory.
-std::map<int, std::string> inventaire() {
+std::map<int, std::string> inventaire()
+{
     std::map<int, std::string> r;
     const auto inv = vocane::InventairePhonemes::lire(VOCANE_PHONEMES);
-    for (const auto& p : inv.phonemes()) r[p.code] = p.api;
+    for (const auto &p : inv.phonemes()) r[p.code] = p.api;
     return r;
 }
 
