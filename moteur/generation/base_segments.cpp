@@ -1,5 +1,7 @@
 #include "base_segments.h"
 
+#include "formats/segments_format.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <type_traits>
@@ -56,12 +58,13 @@ void BaseSegments::chargerSegments(const char *nom)
     }
     std::fclose(f);
     // Every segment a number can reach lies whole inside the body.
-    for (int i = 0; bon && i < n && i < 256; ++i) {
+    for (int i = 0; bon && i < n && i < format_segments::SEGMENTS_MAX; ++i) {
         const int32_t o = table[i];
         bon = o >= 0 && o < s && o + 1 + body[o] <= s;
         if (!bon)
             std::snprintf(raison_, sizeof raison_, "segment %d (octet %d) : position %d%s, corps de %d octets", i,
-                          4 + 2 * i, o, o >= 0 && o < s ? " et longueur hors du corps" : " hors du corps", s);
+                          format_segments::positionOffset(i), o,
+                          o >= 0 && o < s ? " et longueur hors du corps" : " hors du corps", s);
     }
     if (!bon) {
         std::free(table);

@@ -1,6 +1,6 @@
-// The voice Baryto.seg: a count N, a body size S, N offsets into the body,
-// and the body, where each segment is a length byte L followed by L signed
-// 8-bit samples (one pitch period at 10000 samples per second).
+// The voice Baryto.seg (its layout: formats/segments_format.h): a count N,
+// a body size S, N offsets into the body, and the body, where each segment
+// is a length byte L followed by L signed 8-bit samples.
 //
 // The file is untrusted. The loader refuses a file whose count or body size
 // is not positive, that ends before its body does, or where a segment that

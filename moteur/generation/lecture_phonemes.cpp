@@ -3,6 +3,7 @@
 // behind the reader catches up and receives the code already read, so no
 // pause or word mark is applied twice.
 #include "arithmetique.h"
+#include "formats/codes_phonemes.h"
 #include "generateur.h"
 #include "interface/reglages.h"
 #include "phonetique/table_langue.h"
@@ -11,10 +12,7 @@ namespace vocane {
 
 namespace {
 
-constexpr int8_t CODE_PAUSE = 28;
-constexpr int8_t CODE_MARQUE = 30;
-constexpr int8_t CODE_SILENCE = 27;
-constexpr uint8_t FIN_CHAINE = 255;
+using namespace codes;
 constexpr float DUREE_PAUSE = 250.0f;
 // Codes below this are read as a pause when they repeat the previous code.
 constexpr int8_t LIMITE_REPETITION = 10;
@@ -38,14 +36,14 @@ uint8_t Generateur::lirePhoneme(int32_t &position, int8_t precedent)
             dernierCode = FIN_CHAINE; // indexLecture stays on the terminator
             break;
         }
-        int8_t code = signe8(octet - 65);
+        int8_t code = signe8(octet - DECALAGE_CODE);
         ++indexLecture;
         if (code < LIMITE_REPETITION && code == precedent) code = CODE_PAUSE;
         if (code == CODE_PAUSE) {
             creditPause = creditPause + DUREE_PAUSE;
             continue;
         }
-        if (code == CODE_MARQUE) {
+        if (code == CODE_MARQUE_MOT) {
             // Tells the sound output that a word has gone by; the counter
             // rule of the setter keeps it at 1 or above.
             if (reglages.sortieSon() != 0 || recepteur != nullptr)

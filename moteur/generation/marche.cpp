@@ -8,6 +8,8 @@
 // bit 6 in a head adds 64 to the weight.
 #include "arithmetique.h"
 #include "base_segments.h"
+#include "formats/codes_phonemes.h"
+#include "formats/table_format.h"
 #include "generateur.h"
 #include "phonetique/table_langue.h"
 
@@ -15,16 +17,12 @@ namespace vocane {
 
 namespace {
 
-constexpr uint8_t BIT_QUEUE = 0x80;
-constexpr uint8_t BIT_FIN_QUEUE = 0x40;
-constexpr uint8_t BIT_PAS = 0x20;
-constexpr int8_t CODE_SILENCE = 27;
-constexpr uint8_t FIN_CHAINE = 255;
-constexpr uint8_t SAUT_TRANSITION = 100; // entry list numbers above this skip the transition list
+using namespace codes;
+using format_table::BIT_FIN_QUEUE;
+using format_table::BIT_PAS;
+using format_table::BIT_QUEUE;
+using format_table::SAUT_TRANSITION;
 constexpr uint8_t ETAPE_TRANSITION = 0, ETAPE_TENUE = 1, ETAPE_ENTREE = 2;
-// After phoneme 10, a phoneme 11..26 enters from this transition segment.
-constexpr int8_t CODE_BASE_SPECIALE = 10;
-constexpr int8_t BASE_SPECIALE_LIGNE = 3, BASE_SPECIALE_COLONNE = 7;
 // The longest period a melody may make: 160 samples, 62.5 Hz at 10 kHz.
 constexpr double PERIODE_MELODIE_MAX = 160.0;
 
@@ -62,7 +60,8 @@ bool Generateur::choisirListe(int s)
             etape[s] = ETAPE_TENUE;
         }
         // The entry list starts from the previous phoneme's segment.
-        if (codePrecedent[s] == CODE_BASE_SPECIALE && codeCourant[s] > 10 && codeCourant[s] < 27)
+        if (codePrecedent[s] == CODE_BASE_SPECIALE && codeCourant[s] > CODE_BASE_SPECIALE &&
+            codeCourant[s] < CODE_SILENCE)
             base = tableLangue.segmentTransition(BASE_SPECIALE_LIGNE, BASE_SPECIALE_COLONNE);
         else
             base = tableLangue.segmentEntree(commeIndex(codePrecedent[s]));

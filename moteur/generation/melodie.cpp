@@ -1,5 +1,6 @@
 #include "melodie.h"
 
+#include "formats/codes_phonemes.h"
 #include "phonetique/tampons.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ namespace {
 
 using annexe::MELODIE;
 
-constexpr int CODE_SILENCE = 27, CODE_PAUSE = 28, CODE_MARQUE = 30;
+using namespace codes;
 
 // The plan of the current utterance, one entry per byte of the phoneme
 // string and one for its end.
@@ -26,7 +27,10 @@ int valeur(const AnnexeLangue &a, const char *cle, int defaut, int min, int max)
     return a.entier(MELODIE, cle, defaut, min, max);
 }
 
-int code(const uint8_t *chaine, int32_t i) { return static_cast<int8_t>(chaine[i] - 65); }
+int code(const uint8_t *chaine, int32_t i)
+{
+    return static_cast<int8_t>(chaine[i] - DECALAGE_CODE);
+}
 
 struct Syllabe {
     int32_t voyelle;  // byte index of its vowel
@@ -94,7 +98,7 @@ const Melodie *planifierMelodie(const ReglagesMelodie &r, const uint8_t *chaine,
     int32_t motDebutPhrase = 0;
     for (int32_t i = 0; i < n; ++i) {
         const int c = code(chaine, i);
-        if (c == CODE_MARQUE) {
+        if (c == CODE_MARQUE_MOT) {
             ++mots;
         } else if (estVoyelle(c)) {
             syllabes.push_back({i, mots});

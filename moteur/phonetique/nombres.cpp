@@ -8,6 +8,8 @@
 // separate groups of exactly three digits inside one number.
 #include "phonetiseur.h"
 
+#include "formats/codes_phonemes.h"
+#include "formats/table_format.h"
 #include "interface/reglages.h"
 #include "table_langue.h"
 
@@ -16,15 +18,14 @@ namespace vocane {
 namespace {
 
 constexpr uint8_t CLASSE_CHIFFRE = 8;
-constexpr uint8_t FIN_MOT = 80;
+using format_table::CONTROLE_FIN;
 constexpr int AUCUN = -1; // a digit before the first one stored
 
 // Codes that the reader emits itself.
-constexpr int8_t CODE_ET = 8;         // with the pause: "et" before a final 1 (21, 31 ... 71)
-constexpr int8_t CODE_PAUSE = 28;
-constexpr int8_t CODE_SILENCE = 27;   // before the 1 of 81
-constexpr int8_t CODE_LIAISON_VINGT = 18; // the t of vingt before its units
-constexpr int8_t CODE_APRES_CINQ = 19;    // after a final 5
+// CODE_ET with a pause: "et" before a final 1 (21, 31 ... 71); a silence
+// before the 1 of 81; CODE_LIAISON_VINGT: the t of vingt before its units;
+// CODE_APRES_CINQ: after a final 5.
+using namespace codes;
 
 bool dixSeptNeuf(int t) { return t == '1' || t == '7' || t == '9'; }
 
@@ -33,7 +34,7 @@ bool dixSeptNeuf(int t) { return t == '1' || t == '7' || t == '9'; }
 void Phonetiseur::emettreMot(int32_t mot)
 {
     uint8_t b;
-    if (!lireDonnee(mot, b) || b == FIN_MOT) return; // an empty word keeps the pending code
+    if (!lireDonnee(mot, b) || b == CONTROLE_FIN) return; // an empty word keeps the pending code
     int32_t codes = 0;
     do {
         if (++codes > CODES_MOT_MAX) {
@@ -42,7 +43,7 @@ void Phonetiseur::emettreMot(int32_t mot)
         }
         emettreCode(static_cast<int8_t>(b));
         if (!lireDonnee(++mot, b)) return;
-    } while (b != FIN_MOT);
+    } while (b != CONTROLE_FIN);
     if (!lireDonnee(mot + 1, b)) return;
     codeEnAttente = static_cast<int8_t>(b);
 }

@@ -3,6 +3,7 @@
 // normalisation.
 #include "phonetiseur.h"
 
+#include "formats/codes_phonemes.h"
 #include "table_langue.h"
 #include "tampons.h"
 
@@ -14,7 +15,7 @@ namespace vocane {
 
 namespace {
 
-constexpr uint8_t CODE_IGNORE = 254; // codePhonetique: no phoneme
+using namespace codes;
 
 // Bytes of the decimal form of n (n >= 1).
 int chiffresDecimaux(int32_t n)
@@ -87,10 +88,11 @@ uint8_t Phonetiseur::caractereSuivant()
 void Phonetiseur::emettreCode(int8_t code)
 {
     const int8_t m = codeEnAttente;
-    if (m > 0 && ((m < 10 && code > 9) || (m > 9 && code < 10)))
-        ajouter(static_cast<uint8_t>(m + 65));
+    if (m > 0 &&
+        ((m < PREMIERE_CONSONNE && code >= PREMIERE_CONSONNE) || (m >= PREMIERE_CONSONNE && code < PREMIERE_CONSONNE)))
+        ajouter(static_cast<uint8_t>(m + DECALAGE_CODE));
     // code + 65 modulo 256: the codes 128..255 (negative) wrap round.
-    ajouter(static_cast<uint8_t>(code + 65));
+    ajouter(static_cast<uint8_t>(code + DECALAGE_CODE));
     codeEnAttente = 0;
 }
 
@@ -121,7 +123,7 @@ void Phonetiseur::lirePhonetique(const uint8_t *texte, uint8_t *s, int32_t capac
                 const char *p = std::strchr(".?!;", caractere);
                 if (p != nullptr && caractere != 0) k = static_cast<uint8_t>(codes[p - ".?!;"]);
             }
-            if (k != CODE_IGNORE) ajouter(static_cast<uint8_t>(k + 65));
+            if (k != CODE_IGNORE) ajouter(static_cast<uint8_t>(k + DECALAGE_CODE));
         }
     }
     terminer();

@@ -3,7 +3,8 @@
 // of the language table, with numbers read aloud by the number reader.
 //
 // The phoneme string holds one byte per code, the code plus 65 (modulo 256);
-// a word mark becomes the byte 95 (code 30); a NUL ends it.
+// a word mark becomes the byte 95 (code 30); a NUL ends it (the codes:
+// formats/codes_phonemes.h).
 //
 // The language table is untrusted: rule offsets are file offsets, every read
 // of rule data is checked against the loaded body, and the work of one
@@ -13,6 +14,8 @@
 // translation cleanly with what it has produced so far.
 #ifndef VOCANE_PHONETISEUR_H
 #define VOCANE_PHONETISEUR_H
+
+#include "formats/codes_phonemes.h"
 
 #include <cstdint>
 
@@ -119,9 +122,8 @@ private:
     // Writes the word marks passed since the last search of a rule.
     void ecrireMarques()
     {
-        for (; marquesDifferees > 0; --marquesDifferees) ajouter(OCTET_MARQUE_MOT);
+        for (; marquesDifferees > 0; --marquesDifferees) ajouter(codes::OCTET_MARQUE_MOT);
     }
-    static constexpr uint8_t OCTET_MARQUE_MOT = 95; // the word mark, code 30, plus 65
     bool differerMarques_ = false;
     void interrompre()
     {

@@ -3,14 +3,10 @@
 // not consumed, and a current rule list that tests it; the first matching
 // rule emits codes and its control byte says how to go on.
 //
-// Rule: first byte (a character, or a class byte 0..8), output codes (bytes
-// below 80 as signed values), a control byte 80..127 and a 2-byte operand:
-//   80     the piece of text is finished (operand: pending code, next-list table)
-//   81     search another list with the same character (operand: the list)
-//   82     the following characters must come next (operand: the follow string)
-//   83+    emission goes on at a shared tail (operand: the tail)
+// The rules' bytes are laid out in formats/table_format.h.
 #include "phonetiseur.h"
 
+#include "formats/table_format.h"
 #include "interface/reglages.h"
 #include "table_langue.h"
 #include "tampons.h"
@@ -21,9 +17,9 @@ namespace vocane {
 
 namespace {
 
-constexpr int8_t CONTROLE_FIN = 80;
-constexpr int8_t CONTROLE_LISTE = 81;
-constexpr int8_t CONTROLE_SUITE = 82;
+using format_table::CONTROLE_FIN;
+using format_table::CONTROLE_LISTE;
+using format_table::CONTROLE_SUITE;
 constexpr uint8_t CLASSE_CHIFFRE = 8;
 constexpr uint8_t CLASSE_LOOKAHEAD = 5;
 constexpr uint8_t CLASSE_RECLASSEE = 6;

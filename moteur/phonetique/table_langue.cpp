@@ -1,5 +1,7 @@
 #include "table_langue.h"
 
+#include "formats/codes_phonemes.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -27,25 +29,48 @@ void TableLangue::chargerTable(const char *nom)
         refuser("en-tête incomplet : %d octets sur %d", static_cast<int>(lusEntete), TAILLE_ENTETE);
         return;
     }
-    int16_t *champs[] = {
-        &debutPliage, &debutClasses, &debutLettres, &debutSignes, &reserve1, &reserve2,
-        &debutChiffres, &debutDizaines, &debutPuissances, &debutZero, &debutUn, &debutCent,
-        &debutCentMultiple, &debutVolumes, &debutDebits, &debutHauteurs,
-        &debutClassesPhonemes, &debutListesEntree, &debutSegmentsEntree,
-        &debutListesTransition, &debutSegmentsTransition, &debutListesTenue,
-        &debutSegmentsTenue, &debutListes, &debutIndexListes, &debutRegles,
-        &debutReglesHuit, &debutReglesSixDix, &debutReglesNombre, &tailleCorps};
-    static_assert(sizeof champs / sizeof champs[0] == 30);
-    for (int i = 0; i < 30; ++i)
-        *champs[i] = static_cast<int16_t>(static_cast<uint16_t>(entete[2 * i] | (entete[2 * i + 1] << 8)));
-    caractereRepetition = entete[60];
+    using namespace format_table;
+    const auto champ = [&entete](MotEntete m) {
+        return static_cast<int16_t>(static_cast<uint16_t>(entete[2 * m] | (entete[2 * m + 1] << 8)));
+    };
+    debutPliage = champ(DEBUT_PLIAGE);
+    debutClasses = champ(DEBUT_CLASSES);
+    debutLettres = champ(DEBUT_LETTRES);
+    debutSignes = champ(DEBUT_SIGNES);
+    reserve1 = champ(RESERVE_1);
+    reserve2 = champ(RESERVE_2);
+    debutChiffres = champ(DEBUT_CHIFFRES);
+    debutDizaines = champ(DEBUT_DIZAINES);
+    debutPuissances = champ(DEBUT_PUISSANCES);
+    debutZero = champ(DEBUT_ZERO);
+    debutUn = champ(DEBUT_UN);
+    debutCent = champ(DEBUT_CENT);
+    debutCentMultiple = champ(DEBUT_CENT_MULTIPLE);
+    debutVolumes = champ(DEBUT_VOLUMES);
+    debutDebits = champ(DEBUT_DEBITS);
+    debutHauteurs = champ(DEBUT_HAUTEURS);
+    debutClassesPhonemes = champ(DEBUT_CLASSES_PHONEMES);
+    debutListesEntree = champ(DEBUT_LISTES_ENTREE);
+    debutSegmentsEntree = champ(DEBUT_SEGMENTS_ENTREE);
+    debutListesTransition = champ(DEBUT_LISTES_TRANSITION);
+    debutSegmentsTransition = champ(DEBUT_SEGMENTS_TRANSITION);
+    debutListesTenue = champ(DEBUT_LISTES_TENUE);
+    debutSegmentsTenue = champ(DEBUT_SEGMENTS_TENUE);
+    debutListes = champ(DEBUT_LISTES);
+    debutIndexListes = champ(DEBUT_INDEX_LISTES);
+    debutRegles = champ(DEBUT_REGLES);
+    debutReglesHuit = champ(DEBUT_REGLES_HUIT);
+    debutReglesSixDix = champ(DEBUT_REGLES_SIX_DIX);
+    debutReglesNombre = champ(DEBUT_REGLES_NOMBRE);
+    tailleCorps = champ(TAILLE_CORPS);
+    caractereRepetition = entete[OCTET_REPETITION];
     tailleEntete = TAILLE_ENTETE;
 
     const int16_t taille = tailleCorps;
     tailleCorps = 0; // nothing readable until the whole body is in
     if (taille <= 0) {
         std::fclose(f);
-        refuser("taille du corps %d (octet 58 de l'en-tête) : corps vide", taille);
+        refuser("taille du corps %d (octet %d de l'en-tête) : corps vide", taille, 2 * format_table::TAILLE_CORPS);
         return;
     }
     // One spare byte so that an empty body still has a buffer.
@@ -118,16 +143,17 @@ uint8_t TableLangue::classeCaractere(uint8_t ch) const
 
 uint8_t TableLangue::codePhonetique(uint8_t ch) const
 {
-    if (ch == ',') return 27;
-    if (ch == ':') return 28;
-    if (ch < 'A') return 254;
+    if (ch == ',') return codes::CODE_SILENCE;
+    if (ch == ':') return codes::CODE_PAUSE;
+    if (ch < 'A') return codes::CODE_IGNORE;
     if (ch <= 'Z') return octet(debutLettres + ch - 'A');
-    if (ch < 'a') return 254;
+    if (ch < 'a') return codes::CODE_IGNORE;
     if (ch <= 'z') return octet(debutLettres + ch - 'a');
     if (ch == 174) return 2;
-    const int r = caractereRepetition;
-    if (r - 30 <= ch && ch < r - 7) return octet(debutSignes + ch - (r - 30));
-    return 254;
+    const int premierSigne = caractereRepetition - format_table::ECART_PREMIER_SIGNE;
+    if (premierSigne <= ch && ch < premierSigne + format_table::NOMBRE_SIGNES)
+        return octet(debutSignes + ch - premierSigne);
+    return codes::CODE_IGNORE;
 }
 
 } // namespace vocane

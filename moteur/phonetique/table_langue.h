@@ -13,6 +13,7 @@
 #define VOCANE_TABLE_LANGUE_H
 
 #include "annexe_langue.h"
+#include "formats/table_format.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -21,7 +22,7 @@ namespace vocane {
 
 class TableLangue {
 public:
-    static constexpr int TAILLE_ENTETE = 61;
+    static constexpr int TAILLE_ENTETE = format_table::TAILLE_ENTETE;
 
     // Loads the named file. A missing file, one that ends inside its header
     // or body, or one that fails the checks of verifierTable, leaves the
@@ -55,7 +56,7 @@ public:
     // Character lookups.
     uint8_t plierCaractere(uint8_t ch) const;
     uint8_t classeCaractere(uint8_t ch) const;
-    uint8_t codePhonetique(uint8_t ch) const; // 254: ignore
+    uint8_t codePhonetique(uint8_t ch) const; // codes::CODE_IGNORE: no phoneme
 
     // Number words (file offsets of the words).
     int32_t motChiffre(int8_t ch) const { return mot(debutChiffres + 2 * (ch - 48)); }
@@ -73,11 +74,23 @@ public:
 
     // Generator tables.
     uint8_t classePhoneme(uint16_t code) const { return octet(debutClassesPhonemes + code); }
-    uint8_t listeEntree(int8_t a, int8_t b) const { return octet(debutListesEntree + 10 * a + b); }
+    uint8_t listeEntree(int8_t a, int8_t b) const
+    {
+        return octet(debutListesEntree + format_table::NOMBRE_CLASSES * a + b);
+    }
     uint8_t segmentEntree(uint16_t code) const { return octet(debutSegmentsEntree + code); }
-    uint8_t listeTransition(int8_t a, int8_t b) const { return octet(debutListesTransition + 10 * a + b); }
-    uint8_t segmentTransition(int8_t a, int8_t b) const { return octet(debutSegmentsTransition + 32 * a + b); }
-    uint8_t listeTenue(int8_t a, int8_t b) const { return octet(debutListesTenue + 10 * a + b); }
+    uint8_t listeTransition(int8_t a, int8_t b) const
+    {
+        return octet(debutListesTransition + format_table::NOMBRE_CLASSES * a + b);
+    }
+    uint8_t segmentTransition(int8_t a, int8_t b) const
+    {
+        return octet(debutSegmentsTransition + format_table::COLONNES_TRANSITION * a + b);
+    }
+    uint8_t listeTenue(int8_t a, int8_t b) const
+    {
+        return octet(debutListesTenue + format_table::NOMBRE_CLASSES * a + b);
+    }
     uint8_t segmentTenue(uint16_t code) const { return octet(debutSegmentsTenue + code); }
     // File offset of segment list n.
     int32_t listeSegments(int16_t n) const { return debutListes + mot(debutIndexListes + 2 * n); }

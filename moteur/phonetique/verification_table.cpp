@@ -12,19 +12,9 @@
 
 namespace vocane {
 
-namespace {
-
-constexpr int CARACTERES_REGLES = 224; // characters 32..255
-constexpr int CODES_GENERATEUR = 32;   // phoneme codes the grids and tables serve
-constexpr int CASES_GRILLE = 100;      // 10 classes x 10 classes
-constexpr uint8_t SAUT_TRANSITION = 100;
-constexpr uint8_t BIT_QUEUE = 0x80;
-constexpr uint8_t BIT_FIN_QUEUE = 0x40;
-
-} // namespace
-
 bool TableLangue::verifierTable()
 {
+    using namespace format_table;
     // Sub-tables located by the header: field index, name, first byte
     // relative to the offset, size in bytes.
     const int r = caractereRepetition;
@@ -34,33 +24,33 @@ bool TableLangue::verifierTable()
         int16_t debut;
         int relatif, taille;
     } sousTables[] = {
-        {0, "pliage", debutPliage, 0, 133},
-        {1, "classes", debutClasses, 0, r >= 32 ? r - 31 : 0},
-        {2, "lettres", debutLettres, 0, 26},
-        {3, "signes", debutSignes, 0, 23},
-        {6, "chiffres", debutChiffres, 0, 2 * 17},
-        {7, "dizaines", debutDizaines, 0, 2 * 9},
-        {8, "puissances", debutPuissances, 0, 2 * 3},
-        {9, "zéro", debutZero, 0, 1},
-        {10, "un", debutUn, 0, 1},
-        {11, "cent", debutCent, 0, 1},
-        {12, "cents", debutCentMultiple, 0, 1},
-        {13, "volumes", debutVolumes, 0, 2 * 16},
-        {14, "débits", debutDebits, -4, 2 * 18},
-        {15, "hauteurs", debutHauteurs, 0, 2 * 16},
-        {16, "classes des phonèmes", debutClassesPhonemes, 0, CODES_GENERATEUR},
-        {17, "grille d'entrée", debutListesEntree, 0, CASES_GRILLE},
-        {18, "segments d'entrée", debutSegmentsEntree, 0, CODES_GENERATEUR},
-        {19, "grille de transition", debutListesTransition, 0, CASES_GRILLE},
-        {20, "segments de transition", debutSegmentsTransition, 0, CODES_GENERATEUR},
-        {21, "grille de tenue", debutListesTenue, 0, CASES_GRILLE},
-        {22, "segments de tenue", debutSegmentsTenue, 0, CODES_GENERATEUR},
-        {23, "listes", debutListes, 0, 1},
-        {24, "index des listes", debutIndexListes, 0, 2},
-        {25, "règles", debutRegles, 0, 2 * CARACTERES_REGLES},
-        {26, "règles après huit", debutReglesHuit, 0, 1},
-        {27, "règles après six ou dix", debutReglesSixDix, 0, 1},
-        {28, "règles après un nombre", debutReglesNombre, 0, 1},
+        {DEBUT_PLIAGE, "pliage", debutPliage, 0, TAILLE_PLIAGE},
+        {DEBUT_CLASSES, "classes", debutClasses, 0, r >= 32 ? r - 31 : 0},
+        {DEBUT_LETTRES, "lettres", debutLettres, 0, NOMBRE_LETTRES},
+        {DEBUT_SIGNES, "signes", debutSignes, 0, NOMBRE_SIGNES},
+        {DEBUT_CHIFFRES, "chiffres", debutChiffres, 0, 2 * NOMBRE_CHIFFRES},
+        {DEBUT_DIZAINES, "dizaines", debutDizaines, 0, 2 * NOMBRE_DIZAINES},
+        {DEBUT_PUISSANCES, "puissances", debutPuissances, 0, 2 * NOMBRE_PUISSANCES},
+        {DEBUT_ZERO, "zéro", debutZero, 0, 1},
+        {DEBUT_UN, "un", debutUn, 0, 1},
+        {DEBUT_CENT, "cent", debutCent, 0, 1},
+        {DEBUT_CENT_MULTIPLE, "cents", debutCentMultiple, 0, 1},
+        {DEBUT_VOLUMES, "volumes", debutVolumes, 0, 2 * NOMBRE_VOLUMES},
+        {DEBUT_DEBITS, "débits", debutDebits, 2 * PREMIER_DEBIT, 2 * NOMBRE_DEBITS},
+        {DEBUT_HAUTEURS, "hauteurs", debutHauteurs, 0, 2 * NOMBRE_HAUTEURS},
+        {DEBUT_CLASSES_PHONEMES, "classes des phonèmes", debutClassesPhonemes, 0, CODES_GENERATEUR},
+        {DEBUT_LISTES_ENTREE, "grille d'entrée", debutListesEntree, 0, CASES_GRILLE},
+        {DEBUT_SEGMENTS_ENTREE, "segments d'entrée", debutSegmentsEntree, 0, CODES_GENERATEUR},
+        {DEBUT_LISTES_TRANSITION, "grille de transition", debutListesTransition, 0, CASES_GRILLE},
+        {DEBUT_SEGMENTS_TRANSITION, "segments de transition", debutSegmentsTransition, 0, CODES_GENERATEUR},
+        {DEBUT_LISTES_TENUE, "grille de tenue", debutListesTenue, 0, CASES_GRILLE},
+        {DEBUT_SEGMENTS_TENUE, "segments de tenue", debutSegmentsTenue, 0, CODES_GENERATEUR},
+        {DEBUT_LISTES, "listes", debutListes, 0, 1},
+        {DEBUT_INDEX_LISTES, "index des listes", debutIndexListes, 0, 2},
+        {DEBUT_REGLES, "règles", debutRegles, 0, 2 * CARACTERES_REGLES},
+        {DEBUT_REGLES_HUIT, "règles après huit", debutReglesHuit, 0, 1},
+        {DEBUT_REGLES_SIX_DIX, "règles après six ou dix", debutReglesSixDix, 0, 1},
+        {DEBUT_REGLES_NOMBRE, "règles après un nombre", debutReglesNombre, 0, 1},
     };
     bool utile = false;
     for (const auto &t : sousTables) {
@@ -98,8 +88,8 @@ bool TableLangue::verifierTable()
         int16_t min, max;
         const char *nom;
     } valeurs[] = {
-        {debutDebits, -2, 18, DEBIT_MIN, DEBIT_MAX, "débit"},
-        {debutHauteurs, 0, 16, HAUTEUR_MIN, HAUTEUR_MAX, "hauteur"},
+        {debutDebits, PREMIER_DEBIT, NOMBRE_DEBITS, DEBIT_MIN, DEBIT_MAX, "débit"},
+        {debutHauteurs, 0, NOMBRE_HAUTEURS, HAUTEUR_MIN, HAUTEUR_MAX, "hauteur"},
     };
     for (const auto &v : valeurs) {
         if (v.debut == 0) continue;

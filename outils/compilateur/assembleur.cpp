@@ -6,9 +6,12 @@
 #include <set>
 
 #include "cp1252.hpp"
-#include "entete.hpp"
+#include "formats/codes_phonemes.h"
+#include "formats/table_format.h"
 
 namespace vocane::tab {
+
+using namespace format_table;
 namespace {
 
 std::string lisible(const std::string& cp) {
@@ -32,22 +35,23 @@ public:
     TableAssemblee faire() {
         verifierPresence();
         const uint8_t r = *src_.repetition;
-        entete_[DebutPliage] = ici();
+        entete_[DEBUT_PLIAGE] = ici();
         for (int c = 123; c < 256; ++c) octet(src_.pliage[c]);
-        entete_[DebutClasses] = ici();
+        entete_[DEBUT_CLASSES] = ici();
         for (int c = 32; c <= r; ++c) octet(classe(static_cast<uint8_t>(c)));
-        entete_[DebutLettres] = ici();
-        for (int k = 0; k < 26; ++k) octet(src_.lettres[k] ? *src_.lettres[k] : 254);
-        entete_[DebutSignes] = ici();
-        for (int c = r - 30; c <= r - 8; ++c) {
+        entete_[DEBUT_LETTRES] = ici();
+        for (int k = 0; k < NOMBRE_LETTRES; ++k) octet(src_.lettres[k] ? *src_.lettres[k] : codes::CODE_IGNORE);
+        entete_[DEBUT_SIGNES] = ici();
+        const int premierSigne = r - ECART_PREMIER_SIGNE, dernierSigne = premierSigne + NOMBRE_SIGNES - 1;
+        for (int c = premierSigne; c <= dernierSigne; ++c) {
             const auto it = src_.signes.find(static_cast<uint8_t>(c));
-            octet(it == src_.signes.end() ? 254 : it->second);
+            octet(it == src_.signes.end() ? codes::CODE_IGNORE : it->second);
         }
         for (const auto& [c, ou] : src_.ouSignes)
-            if (c < r - 30 || c > r - 8)
+            if (c < premierSigne || c > dernierSigne)
                 throw ErreurSource(ou, "sign '" + lisible(std::string(1, static_cast<char>(c))) +
-                                           "' lies outside the sign range " + std::to_string(r - 30) + ".." +
-                                           std::to_string(r - 8) + " of the repetition character");
+                                           "' lies outside the sign range " + std::to_string(premierSigne) + ".." +
+                                           std::to_string(dernierSigne) + " of the repetition character");
         motsNombres();
         valeurs();
         tablesGenerateur();
@@ -63,20 +67,20 @@ public:
         }
         poserEchec();
         enregistrementsSuite();
-        entete_[DebutReglesHuit] = lieu("liste:" + src_.apresHuit, src_.ouApresNombre);
-        entete_[DebutReglesSixDix] = lieu("liste:" + src_.apresSixDix, src_.ouApresNombre);
-        entete_[DebutReglesNombre] = lieu("liste:" + src_.apresNombre, src_.ouApresNombre);
-        if (corps_.size() > static_cast<size_t>(kTailleCorpsMax))
+        entete_[DEBUT_REGLES_HUIT] = lieu("liste:" + src_.apresHuit, src_.ouApresNombre);
+        entete_[DEBUT_REGLES_SIX_DIX] = lieu("liste:" + src_.apresSixDix, src_.ouApresNombre);
+        entete_[DEBUT_REGLES_NOMBRE] = lieu("liste:" + src_.apresNombre, src_.ouApresNombre);
+        if (corps_.size() > static_cast<size_t>(TAILLE_CORPS_MAX))
             throw ErreurSource(src_.fin, "the body needs " + std::to_string(corps_.size()) +
-                                             " bytes; a table holds at most 32767");
+                                             " bytes; a table holds at most " + std::to_string(TAILLE_CORPS_MAX));
         for (const auto& ref : refs_) {
             const int v = lieu(ref.cle, ref.ou);
             corps_[ref.position] = static_cast<uint8_t>(v & 0xFF);
             corps_[ref.position + 1] = static_cast<uint8_t>((v >> 8) & 0xFF);
         }
-        entete_[TailleCorps] = static_cast<int>(corps_.size());
+        entete_[TAILLE_CORPS] = static_cast<int>(corps_.size());
         TableAssemblee t;
-        for (int m = 0; m < NombreMots; ++m) {
+        for (int m = 0; m < NOMBRE_MOTS_ENTETE; ++m) {
             const auto v = static_cast<uint16_t>(entete_[m]);
             t.octets.push_back(static_cast<uint8_t>(v & 0xFF));
             t.octets.push_back(static_cast<uint8_t>(v >> 8));
@@ -93,13 +97,13 @@ private:
     const Source& src_;
     const TablesGenerateur& gen_;
     std::vector<uint8_t> corps_;
-    std::array<int, NombreMots> entete_{};
+    std::array<int, NOMBRE_MOTS_ENTETE> entete_{};
     std::map<std::string, int> lieux_;          // name -> file offset
     std::vector<Reference> refs_;
     std::map<std::string, int> blocs_;          // deduplicated records: content -> file offset
     std::vector<Symbole> symboles_;
 
-    int ici() const { return kTailleEntete + static_cast<int>(corps_.size()); }
+    int ici() const { return TAILLE_ENTETE + static_cast<int>(corps_.size()); }
     void octet(uint8_t b) { corps_.push_back(b); }
     void mot16(int v) {
         const auto u = static_cast<uint16_t>(v);
@@ -155,7 +159,7 @@ private:
         if (const auto it = blocs_.find(cle); it != blocs_.end()) return it->second;
         const int o = ici();
         for (auto c : m.codes) octet(c);
-        octet(kSuite);
+        octet(CONTROLE_FIN);
         octet(m.attente);
         blocs_[cle] = o;
         return o;
@@ -168,49 +172,49 @@ private:
         for (int k = 0; k < 17; ++k) chiffres[k] = mot(src_.chiffres[k], "chiffre " + std::to_string(k));
         for (int k = 0; k < 9; ++k) dizaines[k] = mot(src_.dizaines[k], "dizaine " + std::to_string(k + 1));
         for (int k = 0; k < 3; ++k) puissances[k] = mot(src_.puissances[k], "puissance " + std::to_string(k));
-        entete_[DebutZero] = mot(src_.zero, "zero");
-        entete_[DebutUn] = mot(src_.un, "un");
-        entete_[DebutCent] = mot(src_.cent, "cent");
-        entete_[DebutCentMultiple] = mot(src_.cents, "cents");
-        entete_[DebutChiffres] = ici();
+        entete_[DEBUT_ZERO] = mot(src_.zero, "zero");
+        entete_[DEBUT_UN] = mot(src_.un, "un");
+        entete_[DEBUT_CENT] = mot(src_.cent, "cent");
+        entete_[DEBUT_CENT_MULTIPLE] = mot(src_.cents, "cents");
+        entete_[DEBUT_CHIFFRES] = ici();
         for (int o : chiffres) mot16(o);
-        entete_[DebutDizaines] = ici();
+        entete_[DEBUT_DIZAINES] = ici();
         for (int o : dizaines) mot16(o);
-        entete_[DebutPuissances] = ici();
+        entete_[DEBUT_PUISSANCES] = ici();
         for (int o : puissances) mot16(o);
     }
 
     void valeurs() {
-        entete_[DebutVolumes] = ici();
+        entete_[DEBUT_VOLUMES] = ici();
         for (auto v : gen_.volumes) mot16(v);
         // Rate steps -2 and -1 lie in the four bytes before the entry of step 0.
         mot16(gen_.debits[0]);
         mot16(gen_.debits[1]);
-        entete_[DebutDebits] = ici();
+        entete_[DEBUT_DEBITS] = ici();
         for (size_t k = 2; k < gen_.debits.size(); ++k) mot16(gen_.debits[k]);
-        entete_[DebutHauteurs] = ici();
+        entete_[DEBUT_HAUTEURS] = ici();
         for (auto v : gen_.hauteurs) mot16(v);
     }
 
     void tablesGenerateur() {
-        auto bloc = [&](Mot m, const std::vector<uint8_t>& v) {
+        auto bloc = [&](MotEntete m, const std::vector<uint8_t> &v) {
             entete_[m] = ici();
             for (auto b : v) octet(b);
         };
-        bloc(DebutClassesPhonemes, gen_.classes);
-        bloc(DebutListesEntree, gen_.grilleEntree);
-        bloc(DebutSegmentsEntree, gen_.segmentsEntree);
-        bloc(DebutListesTransition, gen_.grilleTransition);
-        bloc(DebutSegmentsTransition, gen_.segmentsTransition);
-        bloc(DebutListesTenue, gen_.grilleTenue);
-        bloc(DebutSegmentsTenue, gen_.segmentsTenue);
-        entete_[DebutIndexListes] = ici();
+        bloc(DEBUT_CLASSES_PHONEMES, gen_.classes);
+        bloc(DEBUT_LISTES_ENTREE, gen_.grilleEntree);
+        bloc(DEBUT_SEGMENTS_ENTREE, gen_.segmentsEntree);
+        bloc(DEBUT_LISTES_TRANSITION, gen_.grilleTransition);
+        bloc(DEBUT_SEGMENTS_TRANSITION, gen_.segmentsTransition);
+        bloc(DEBUT_LISTES_TENUE, gen_.grilleTenue);
+        bloc(DEBUT_SEGMENTS_TENUE, gen_.segmentsTenue);
+        entete_[DEBUT_INDEX_LISTES] = ici();
         int relatif = 0;
         for (const auto& l : gen_.listes) {
             mot16(relatif);
             relatif += static_cast<int>(l.size());
         }
-        entete_[DebutListes] = ici();
+        entete_[DEBUT_LISTES] = ici();
         for (const auto& l : gen_.listes)
             for (auto b : l) octet(b);
     }
@@ -294,7 +298,7 @@ private:
             if (t.nom != "defaut") ordre.push_back(&t);
         for (const auto* t : ordre) {
             poser("table:" + t->nom, t->ou);
-            if (t->nom == "defaut") entete_[DebutRegles] = ici();
+            if (t->nom == "defaut") entete_[DEBUT_REGLES] = ici();
             for (int c = 32; c < 256; ++c) {
                 std::set<std::string> vues{t->nom};
                 const auto e = entree(*t, static_cast<uint8_t>(c), vues);
@@ -310,18 +314,18 @@ private:
         (void)listeCourante;
         switch (a.genre) {
             case Action::Genre::Suite: {
-                octet(kSuite);
+                octet(CONTROLE_FIN);
                 const std::string cle = "suite:" + std::to_string(a.attente) + ":" + a.cible;
                 reference(cle, ou);
                 if (!lieux_.count(cle) && !enAttente_.count(cle)) enAttente_[cle] = {a, ou};
                 break;
             }
             case Action::Genre::Voir:
-                octet(kVoir);
+                octet(CONTROLE_LISTE);
                 reference("liste:" + a.cible, ou);
                 break;
             case Action::Genre::Queue:
-                octet(kQueue);
+                octet(CONTROLE_QUEUE);
                 reference("queue:" + a.cible, ou);
                 break;
         }
@@ -387,7 +391,7 @@ private:
             const auto& ou = f.liste->regles[f.debut].ou;
             symboles_.push_back({ici(), "regle", f.nom, ou});
             octet(8);
-            octet(kSuivante);
+            octet(CONTROLE_SUITE);
             if (!echecOu_) echecOu_ = ou;
             reference("echec", ou);
         }
@@ -419,17 +423,17 @@ private:
                 const auto nom = fourche(l, i, j);
                 const std::string prefixe = r.suivante.substr(0, r.suivante.size() - 1);
                 if (prefixe.empty()) {
-                    octet(kVoir);
+                    octet(CONTROLE_LISTE);
                     reference("liste:" + nom, r.ou);
                 } else {
-                    octet(kSuivante);
+                    octet(CONTROLE_SUITE);
                     suivante(prefixe, {}, Action{Action::Genre::Voir, nom, 0}, r);
                 }
                 i = j;
                 continue;
             }
             if (!r.suivante.empty()) {
-                octet(kSuivante);
+                octet(CONTROLE_SUITE);
                 suivante(r.suivante, r.codes, r.action, r);
             } else {
                 emission(r.codes, r.action, r.ou);
@@ -463,7 +467,7 @@ private:
         };
         if (!codes.empty()) {
             if (const auto it = queuesPartagees_.find(cle(0)); it != queuesPartagees_.end()) {
-                octet(kQueue);
+                octet(CONTROLE_QUEUE);
                 refs_.push_back({corps_.size(), "@" + std::to_string(it->second), ou});
                 mot16(0);
                 return;

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "assembleur.hpp"
+#include "formats/inventaire_phonemes.h"
 #include "generateur.hpp"
 #include "modele.hpp"
-#include "phonemes.hpp"
 
 namespace vocane::tab {
 

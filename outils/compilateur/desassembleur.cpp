@@ -6,17 +6,22 @@
 
 #include "cp1252.hpp"
 #include "erreur.hpp"
+#include "formats/codes_phonemes.h"
+#include "formats/table_format.h"
 
 namespace vocane::tab {
+
+using namespace format_table;
 namespace {
 
 class Desassembleur {
 public:
-    Desassembleur(const ImageTable& t, const Inventaire* inv) : t_(t), inv_(inv) {}
+    Desassembleur(const ImageTable &t, const InventairePhonemes *inv) : t_(t), inv_(inv) {}
 
     std::string faire() {
         s_ << "# header\n";
-        for (int m = 0; m < NombreMots; ++m) s_ << kNomsMots[m] << " " << t_.mot(static_cast<Mot>(m)) << "\n";
+        for (int m = 0; m < NOMBRE_MOTS_ENTETE; ++m)
+            s_ << NOMS_MOTS_ENTETE[m] << " " << t_.mot(static_cast<MotEntete>(m)) << "\n";
         s_ << "caractereRepetition " << static_cast<int>(t_.repetition()) << " ("
            << octetLisible(t_.repetition()) << ")\n\n";
         protege([&] { caracteres(); });
@@ -27,7 +32,7 @@ public:
 
 private:
     const ImageTable& t_;
-    const Inventaire* inv_;
+    const InventairePhonemes *inv_;
     std::ostringstream s_;
 
     template <typename F>
@@ -40,7 +45,7 @@ private:
     }
 
     std::string code(uint8_t c) const {
-        if (c == 28) return "pause";
+        if (c == codes::CODE_PAUSE) return "pause";
         if (inv_)
             if (const auto* p = inv_->parCode(static_cast<int8_t>(c))) return p->nom;
         return "\\" + std::to_string(c);
@@ -54,24 +59,24 @@ private:
         }
         s_ << "\n# folding (only characters that change)\n";
         for (int c = 123; c < 256; ++c) {
-            const auto p = t_.octet(t_.mot(DebutPliage) + c - 123);
+            const auto p = t_.octet(t_.mot(DEBUT_PLIAGE) + c - 123);
             if (p != c) s_ << octetLisible(static_cast<uint8_t>(c)) << "->" << octetLisible(p) << " ";
         }
         s_ << "\n# phonetic letters\n";
         for (int k = 0; k < 26; ++k)
-            s_ << static_cast<char>('a' + k) << "=" << code(t_.octet(t_.mot(DebutLettres) + k)) << " ";
+            s_ << static_cast<char>('a' + k) << "=" << code(t_.octet(t_.mot(DEBUT_LETTRES) + k)) << " ";
         s_ << "\n# phonetic signs\n";
-        for (int k = 0; k < 23; ++k) {
-            const auto v = t_.octet(t_.mot(DebutSignes) + k);
-            s_ << octetLisible(static_cast<uint8_t>(t_.repetition() - 30 + k)) << "="
-               << (v == 254 ? std::string("ignore") : code(v)) << " ";
+        for (int k = 0; k < NOMBRE_SIGNES; ++k) {
+            const auto v = t_.octet(t_.mot(DEBUT_SIGNES) + k);
+            s_ << octetLisible(static_cast<uint8_t>(t_.repetition() - ECART_PREMIER_SIGNE + k)) << "="
+               << (v == codes::CODE_IGNORE ? std::string("ignore") : code(v)) << " ";
         }
         s_ << "\n\n";
     }
 
     std::string mot(int o) const {
         std::string r;
-        while (t_.octet(o) != kSuite) r += code(t_.octet(o++)) + " ";
+        while (t_.octet(o) != CONTROLE_FIN) r += code(t_.octet(o++)) + " ";
         const auto a = t_.octet(o + 1);
         if (a) r += "attente " + code(a);
         return r.empty() ? "(empty)" : r;
@@ -79,11 +84,14 @@ private:
 
     void nombres() {
         s_ << "# number words\n";
-        for (int k = 0; k < 17; ++k) s_ << "chiffre " << k << ": " << mot(t_.mot16(t_.mot(DebutChiffres) + 2 * k)) << "\n";
-        for (int k = 0; k < 9; ++k) s_ << "dizaine " << k + 1 << ": " << mot(t_.mot16(t_.mot(DebutDizaines) + 2 * k)) << "\n";
-        for (int k = 0; k < 3; ++k) s_ << "puissance " << k << ": " << mot(t_.mot16(t_.mot(DebutPuissances) + 2 * k)) << "\n";
-        s_ << "zero: " << mot(t_.mot(DebutZero)) << "\nun: " << mot(t_.mot(DebutUn)) << "\ncent: " << mot(t_.mot(DebutCent))
-           << "\ncents: " << mot(t_.mot(DebutCentMultiple)) << "\n\n";
+        for (int k = 0; k < 17; ++k)
+            s_ << "chiffre " << k << ": " << mot(t_.mot16(t_.mot(DEBUT_CHIFFRES) + 2 * k)) << "\n";
+        for (int k = 0; k < 9; ++k)
+            s_ << "dizaine " << k + 1 << ": " << mot(t_.mot16(t_.mot(DEBUT_DIZAINES) + 2 * k)) << "\n";
+        for (int k = 0; k < 3; ++k)
+            s_ << "puissance " << k << ": " << mot(t_.mot16(t_.mot(DEBUT_PUISSANCES) + 2 * k)) << "\n";
+        s_ << "zero: " << mot(t_.mot(DEBUT_ZERO)) << "\nun: " << mot(t_.mot(DEBUT_UN))
+           << "\ncent: " << mot(t_.mot(DEBUT_CENT)) << "\ncents: " << mot(t_.mot(DEBUT_CENT_MULTIPLE)) << "\n\n";
     }
 
     // Output codes then the control; returns a description and the control's offset.
@@ -91,20 +99,20 @@ private:
         std::string r;
         while (true) {
             const auto b = t_.octet(o);
-            if (b >= 80 && b < 128) break;
+            if (estControle(b)) break;
             r += code(b) + " ";
             ++o;
         }
         ctl = o;
         const auto y = t_.octet(o);
         const int cible = t_.mot16(o + 1);
-        if (y == kSuite) {
+        if (y == CONTROLE_FIN) {
             const auto a = static_cast<int8_t>(t_.octet(cible));
             r += ". table@" + std::to_string(t_.mot16(cible + 1));
             if (a > 0) r += " +" + code(static_cast<uint8_t>(a));
-        } else if (y == kVoir) {
+        } else if (y == CONTROLE_LISTE) {
             r += "> @" + std::to_string(cible);
-        } else if (y == kSuivante) {
+        } else if (y == CONTROLE_SUITE) {
             std::string ch;
             int p = cible;
             while (t_.octet(p) != 0) ch += octetLisible(t_.octet(p++));
@@ -118,17 +126,17 @@ private:
     }
 
     void regles() {
-        std::set<int> debuts, tables{t_.mot(DebutRegles)};
+        std::set<int> debuts, tables{t_.mot(DEBUT_REGLES)};
         std::map<int, std::string> noms;
         for (int k = 0; k < 224; ++k) {
-            const int l = t_.mot16(t_.mot(DebutRegles) + 2 * k);
+            const int l = t_.mot16(t_.mot(DEBUT_REGLES) + 2 * k);
             debuts.insert(l);
             if (!noms.count(l)) noms[l] = "default of " + octetLisible(static_cast<uint8_t>(k + 32));
         }
-        noms[t_.mot(DebutReglesHuit)] += " after 8";
-        noms[t_.mot(DebutReglesSixDix)] += " after 6/10";
-        noms[t_.mot(DebutReglesNombre)] += " after numbers";
-        for (Mot m : {DebutReglesHuit, DebutReglesSixDix, DebutReglesNombre}) debuts.insert(t_.mot(m));
+        noms[t_.mot(DEBUT_REGLES_HUIT)] += " after 8";
+        noms[t_.mot(DEBUT_REGLES_SIX_DIX)] += " after 6/10";
+        noms[t_.mot(DEBUT_REGLES_NOMBRE)] += " after numbers";
+        for (MotEntete m : {DEBUT_REGLES_HUIT, DEBUT_REGLES_SIX_DIX, DEBUT_REGLES_NOMBRE}) debuts.insert(t_.mot(m));
         // Discover lists reached through 81 controls and other tables.
         std::set<int> faits;
         bool encore = true;
@@ -145,8 +153,8 @@ private:
                     queue(o + 1, ctl);
                     const auto y = t_.octet(ctl);
                     const int cible = t_.mot16(ctl + 1);
-                    if (y == kVoir) debuts.insert(cible);
-                    if (y == kSuite && tables.insert(t_.mot16(cible + 1)).second)
+                    if (y == CONTROLE_LISTE) debuts.insert(cible);
+                    if (y == CONTROLE_FIN && tables.insert(t_.mot16(cible + 1)).second)
                         for (int k = 0; k < 224; ++k) debuts.insert(t_.mot16(t_.mot16(cible + 1) + 2 * k));
                     o = ctl + 3;
                     if (x == 8 || debuts.count(o) || !t_.dedans(o)) break;
@@ -173,7 +181,8 @@ private:
 
 }  // namespace
 
-std::string desassembler(const ImageTable& table, const Inventaire* inventaire) {
+std::string desassembler(const ImageTable &table, const InventairePhonemes *inventaire)
+{
     return Desassembleur(table, inventaire).faire();
 }
 

@@ -4,12 +4,12 @@
 
 #include <string>
 
+#include "formats/inventaire_phonemes.h"
 #include "image.hpp"
-#include "phonemes.hpp"
 
 namespace vocane::tab {
 
 // inventaire may be null: codes are then printed as numbers.
-std::string desassembler(const ImageTable& table, const Inventaire* inventaire);
+std::string desassembler(const ImageTable &table, const InventairePhonemes *inventaire);
 
 }  // namespace vocane::tab

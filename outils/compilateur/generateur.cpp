@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "erreur.hpp"
+#include "formats/table_format.h"
 
 namespace vocane::tab {
 
@@ -14,10 +15,10 @@ TablesGenerateur TablesGenerateur::neutre(int nombreCodes) {
     t.classes.assign(k, 0);
     t.segmentsEntree.assign(k, 0);
     t.segmentsTenue.assign(k, 0);
-    t.grilleEntree.assign(100, 0);
-    t.grilleTransition.assign(100, 0);
-    t.grilleTenue.assign(100, 0);
-    t.segmentsTransition.assign(32 * 32, 0);
+    t.grilleEntree.assign(format_table::CASES_GRILLE, 0);
+    t.grilleTransition.assign(format_table::CASES_GRILLE, 0);
+    t.grilleTenue.assign(format_table::CASES_GRILLE, 0);
+    t.segmentsTransition.assign(format_table::COLONNES_TRANSITION * format_table::COLONNES_TRANSITION, 0);
     t.listes = {{0xC0}};
     t.volumes.assign(16, 1000);
     t.debits.assign(18, 1000);
@@ -99,7 +100,7 @@ TablesGenerateur TablesGenerateur::depuisTexte(const std::string& texte, const s
         } else if (nom == "segments_tenue") {
             t.segmentsTenue = borne<uint8_t>(v, 0, 255, ou, nom);
         } else if (nom == "grille_entree" || nom == "grille_transition" || nom == "grille_tenue") {
-            compte(v, 100, ou, nom);
+            compte(v, format_table::CASES_GRILLE, ou, nom);
             auto g = borne<uint8_t>(v, 0, 255, ou, nom);
             (nom == "grille_entree" ? t.grilleEntree : nom == "grille_transition" ? t.grilleTransition
                                                                                   : t.grilleTenue) = g;
@@ -150,7 +151,8 @@ TablesGenerateur TablesGenerateur::depuisTexte(const std::string& texte, const s
     for (const auto& [nom, g] : grilles)
         for (size_t i = 0; i < g->size(); ++i) {
             long n = (*g)[i];
-            if (std::string(nom) == "grille_entree" && n > 100) n -= 100;
+            if (std::string(nom) == "grille_entree" && n > format_table::SAUT_TRANSITION)
+                n -= format_table::SAUT_TRANSITION;
             if (n >= m)
                 throw ErreurSource(vues[nom], std::string(nom) + " entry " + std::to_string(i) + " names list " +
                                                   std::to_string(n) + ", but only " + std::to_string(m) +

@@ -7,16 +7,18 @@
 
 namespace vocane::tab {
 
+using namespace format_table;
+
 ImageTable::ImageTable(std::vector<uint8_t> octets) : octets_(std::move(octets)) {
-    if (octets_.size() < static_cast<size_t>(kTailleEntete))
+    if (octets_.size() < static_cast<size_t>(TAILLE_ENTETE))
         throw ErreurSource("the table is " + std::to_string(octets_.size()) + " bytes long, shorter than its header");
-    for (int m = 0; m < NombreMots; ++m)
+    for (int m = 0; m < NOMBRE_MOTS_ENTETE; ++m)
         entete_[m] = static_cast<int16_t>(octets_[2 * m] | (octets_[2 * m + 1] << 8));
-    repetition_ = octets_[60];
-    if (entete_[TailleCorps] < 0) throw ErreurSource("tailleCorps is negative");
+    repetition_ = octets_[OCTET_REPETITION];
+    if (entete_[TAILLE_CORPS] < 0) throw ErreurSource("tailleCorps is negative");
     if (octets_.size() < static_cast<size_t>(finCorps()))
-        throw ErreurSource("the header announces a body of " + std::to_string(entete_[TailleCorps]) +
-                           " bytes, the file holds " + std::to_string(octets_.size() - kTailleEntete));
+        throw ErreurSource("the header announces a body of " + std::to_string(entete_[TAILLE_CORPS]) +
+                           " bytes, the file holds " + std::to_string(octets_.size() - TAILLE_ENTETE));
 }
 
 ImageTable ImageTable::lire(const std::string& chemin) {
@@ -40,7 +42,7 @@ int ImageTable::mot16(int offset) const {
 
 uint8_t ImageTable::classe(uint8_t c) const {
     if (c < 32 || c > repetition_) return 6;
-    return octet(mot(DebutClasses) + c - 32);
+    return octet(mot(DEBUT_CLASSES) + c - 32);
 }
 
 }  // namespace vocane::tab

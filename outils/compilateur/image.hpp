@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "entete.hpp"
+#include "formats/table_format.h"
 
 namespace vocane::tab {
 
@@ -17,10 +17,13 @@ public:
     explicit ImageTable(std::vector<uint8_t> octets);
     static ImageTable lire(const std::string& chemin);
 
-    int mot(Mot m) const { return entete_[m]; }
+    int mot(format_table::MotEntete m) const { return entete_[m]; }
     uint8_t repetition() const { return repetition_; }
-    int debutCorps() const { return kTailleEntete; }
-    int finCorps() const { return kTailleEntete + entete_[TailleCorps]; }  // one past the last byte
+    int debutCorps() const { return format_table::TAILLE_ENTETE; }
+    int finCorps() const
+    {
+        return format_table::TAILLE_ENTETE + entete_[format_table::TAILLE_CORPS];
+    } // one past the last byte
     bool dedans(int offset, int taille = 1) const {
         return offset >= debutCorps() && offset + taille <= finCorps();
     }
@@ -33,7 +36,7 @@ public:
 
 private:
     std::vector<uint8_t> octets_;
-    std::array<int, NombreMots> entete_{};
+    std::array<int, format_table::NOMBRE_MOTS_ENTETE> entete_{};
     uint8_t repetition_ = 0;
 };
 

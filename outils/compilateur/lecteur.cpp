@@ -9,6 +9,8 @@
 
 #include "annexe.hpp"
 #include "cp1252.hpp"
+#include "formats/codes_phonemes.h"
+#include "formats/table_format.h"
 
 namespace vocane::tab {
 namespace {
@@ -28,7 +30,7 @@ bool estMotCle(const std::string& m) {
 
 class Lecteur {
 public:
-    Lecteur(const Inventaire& inventaire, Source& source) : inv_(inventaire), src_(source) {}
+    Lecteur(const InventairePhonemes &inventaire, Source &source) : inv_(inventaire), src_(source) {}
 
     void lireFichier(const std::string& chemin, const Emplacement* depuis) {
         const auto canon = std::filesystem::weakly_canonical(chemin).string();
@@ -73,7 +75,7 @@ public:
 private:
     enum class Bloc { Aucun, Liste, Groupe, Table };
 
-    const Inventaire& inv_;
+    const InventairePhonemes &inv_;
     Source& src_;
     std::set<std::string> enCours_;
     Bloc bloc_ = Bloc::Aucun;
@@ -373,10 +375,11 @@ private:
 
     uint8_t phoneme(const std::string& nom, const Emplacement& ou) const {
         if (const auto c = inv_.code(nom)) return static_cast<uint8_t>(*c);
-        if (nom == "pause") return 28;
+        if (nom == "pause") return codes::CODE_PAUSE;
         if (nom.size() > 1 && nom[0] == '\\') {
             const int v = entier(nom.substr(1), 0, 255, ou, "code");
-            if (v >= 80 && v < 128) throw ErreurSource(ou, "code " + nom + " would be read as a control byte");
+            if (format_table::estControle(static_cast<uint8_t>(v)))
+                throw ErreurSource(ou, "code " + nom + " would be read as a control byte");
             return static_cast<uint8_t>(v);
         }
         throw ErreurSource(ou, "unknown phoneme '" + versAffichage(nom) + "'");
@@ -574,7 +577,7 @@ private:
         } else if (d == "signe") {
             if (j.size() != 3) throw ErreurSource(ou, "expected: signe C PHONEME|ignore");
             const auto c = caractereRequis(j[1], ou, "sign");
-            src_.signes[c] = j[2].texte == "ignore" ? 254 : phoneme(j[2].texte, ou);
+            src_.signes[c] = j[2].texte == "ignore" ? codes::CODE_IGNORE : phoneme(j[2].texte, ou);
             src_.ouSignes[c] = ou;
         } else if (d == "mot") {
             size_t k = 0;
@@ -589,7 +592,7 @@ private:
             }
             m.codes = codes(j, k, fin, ou);
             for (auto c : m.codes)
-                if (c == 80) throw ErreurSource(ou, "a number word cannot hold the code 80");
+                if (c == format_table::CONTROLE_FIN) throw ErreurSource(ou, "a number word cannot hold the code 80");
         } else if (d == "apres-nombre") {
             if (j.size() != 3) throw ErreurSource(ou, "expected: apres-nombre huit|six-dix|autre LIST");
             const auto& quel = j[1].texte;
@@ -650,7 +653,8 @@ private:
 
 }  // namespace
 
-Source lireSource(const std::string& chemin, const Inventaire& inventaire) {
+Source lireSource(const std::string &chemin, const InventairePhonemes &inventaire)
+{
     Source s;
     for (int c = 0; c < 256; ++c) s.pliage[c] = static_cast<uint8_t>(c);
     Lecteur l(inventaire, s);
@@ -659,7 +663,8 @@ Source lireSource(const std::string& chemin, const Inventaire& inventaire) {
     return s;
 }
 
-Source lireSourceTexte(const std::string& texte, const std::string& nomFichier, const Inventaire& inventaire) {
+Source lireSourceTexte(const std::string &texte, const std::string &nomFichier, const InventairePhonemes &inventaire)
+{
     Source s;
     for (int c = 0; c < 256; ++c) s.pliage[c] = static_cast<uint8_t>(c);
     Lecteur l(inventaire, s);

@@ -17,6 +17,7 @@
 #include "verification.hpp"
 
 using namespace vocane::tab;
+using vocane::InventairePhonemes;
 
 namespace {
 
@@ -63,13 +64,13 @@ int main(int argc, char** argv) {
     try {
         if (!desassembler.empty()) {
             const auto table = ImageTable::lire(desassembler);
-            std::optional<Inventaire> inv;
-            if (!phonemes.empty()) inv = Inventaire::lire(phonemes);
+            std::optional<InventairePhonemes> inv;
+            if (!phonemes.empty()) inv = InventairePhonemes::lire(phonemes);
             std::cout << vocane::tab::desassembler(table, inv ? &*inv : nullptr);
             return 0;
         }
         if (phonemes.empty() || sortie.empty() || source.empty()) return usage();
-        const auto inv = Inventaire::lire(phonemes);
+        const auto inv = InventairePhonemes::lire(phonemes);
         const auto src = lireSource(source, inv);
         const auto gen = generateur.empty() ? TablesGenerateur::neutre(inv.nombreCodes())
                                             : TablesGenerateur::lire(generateur);
@@ -78,6 +79,9 @@ int main(int argc, char** argv) {
         if (!symboles.empty()) ecrire(symboles, texteSymboles(table.symboles));
         return 0;
     } catch (const ErreurSource& e) {
+        std::cerr << "vocane-tab: " << e.what() << "\n";
+        return 1;
+    } catch (const vocane::ErreurInventaire &e) {
         std::cerr << "vocane-tab: " << e.what() << "\n";
         return 1;
     }

@@ -9,6 +9,8 @@
 #include "cp1252.hpp"
 
 namespace vocane::tab {
+
+using namespace format_table;
 namespace {
 
 // A set of possible current characters. A character of class 5 may be seen
@@ -54,7 +56,7 @@ public:
     uint8_t plier(uint8_t c) const {
         if (c >= 'a' && c <= 'z') c = static_cast<uint8_t>(c - 32);
         if (c < 123) return c;
-        return t_.octet(t_.mot(DebutPliage) + c - 123);
+        return t_.octet(t_.mot(DEBUT_PLIAGE) + c - 123);
     }
 
     void faire() {
@@ -99,24 +101,33 @@ private:
 
     void entete() const {
         const int r = t_.repetition();
-        const std::pair<Mot, int> tailles[] = {
-            {DebutPliage, 133}, {DebutClasses, r - 31}, {DebutLettres, 26}, {DebutSignes, 23},
-            {DebutChiffres, 34}, {DebutDizaines, 18}, {DebutPuissances, 6}, {DebutVolumes, 32},
-            {DebutHauteurs, 32}, {DebutListesEntree, 100}, {DebutListesTransition, 100},
-            {DebutListesTenue, 100}, {DebutSegmentsTransition, 32}, {DebutRegles, 448}};
-        for (const auto& [m, n] : tailles) dans(t_.mot(m), n, kNomsMots[m]);
-        dans(t_.mot(DebutDebits) - 4, 36, "debutDebits (steps -2..15)");
-        for (Mot m : {DebutClassesPhonemes, DebutSegmentsEntree, DebutSegmentsTenue, DebutListes,
-                      DebutIndexListes, DebutZero, DebutUn, DebutCent, DebutCentMultiple, DebutReglesHuit,
-                      DebutReglesSixDix, DebutReglesNombre})
-            dans(t_.mot(m), 1, kNomsMots[m]);
+        const std::pair<MotEntete, int> tailles[] = {{DEBUT_PLIAGE, TAILLE_PLIAGE},
+                                                     {DEBUT_CLASSES, r - 31},
+                                                     {DEBUT_LETTRES, NOMBRE_LETTRES},
+                                                     {DEBUT_SIGNES, NOMBRE_SIGNES},
+                                                     {DEBUT_CHIFFRES, 2 * NOMBRE_CHIFFRES},
+                                                     {DEBUT_DIZAINES, 2 * NOMBRE_DIZAINES},
+                                                     {DEBUT_PUISSANCES, 2 * NOMBRE_PUISSANCES},
+                                                     {DEBUT_VOLUMES, 2 * NOMBRE_VOLUMES},
+                                                     {DEBUT_HAUTEURS, 2 * NOMBRE_HAUTEURS},
+                                                     {DEBUT_LISTES_ENTREE, CASES_GRILLE},
+                                                     {DEBUT_LISTES_TRANSITION, CASES_GRILLE},
+                                                     {DEBUT_LISTES_TENUE, CASES_GRILLE},
+                                                     {DEBUT_SEGMENTS_TRANSITION, COLONNES_TRANSITION},
+                                                     {DEBUT_REGLES, 2 * CARACTERES_REGLES}};
+        for (const auto &[m, n] : tailles) dans(t_.mot(m), n, NOMS_MOTS_ENTETE[m]);
+        dans(t_.mot(DEBUT_DEBITS) + 2 * PREMIER_DEBIT, 2 * NOMBRE_DEBITS, "debutDebits (steps -2..15)");
+        for (MotEntete m : {DEBUT_CLASSES_PHONEMES, DEBUT_SEGMENTS_ENTREE, DEBUT_SEGMENTS_TENUE, DEBUT_LISTES,
+                            DEBUT_INDEX_LISTES, DEBUT_ZERO, DEBUT_UN, DEBUT_CENT, DEBUT_CENT_MULTIPLE,
+                            DEBUT_REGLES_HUIT, DEBUT_REGLES_SIX_DIX, DEBUT_REGLES_NOMBRE})
+            dans(t_.mot(m), 1, NOMS_MOTS_ENTETE[m]);
         // Every segment list that a grid names must start inside the body.
-        for (Mot g : {DebutListesEntree, DebutListesTransition, DebutListesTenue})
-            for (int k = 0; k < 100; ++k) {
+        for (MotEntete g : {DEBUT_LISTES_ENTREE, DEBUT_LISTES_TRANSITION, DEBUT_LISTES_TENUE})
+            for (int k = 0; k < CASES_GRILLE; ++k) {
                 int n = t_.octet(t_.mot(g) + k);
-                if (g == DebutListesEntree && n > 100) n -= 100;
-                dans(t_.mot(DebutIndexListes) + 2 * n, 2, "segment-list index entry " + std::to_string(n));
-                dans(t_.mot(DebutListes) + t_.mot16(t_.mot(DebutIndexListes) + 2 * n), 1,
+                if (g == DEBUT_LISTES_ENTREE && n > SAUT_TRANSITION) n -= SAUT_TRANSITION;
+                dans(t_.mot(DEBUT_INDEX_LISTES) + 2 * n, 2, "segment-list index entry " + std::to_string(n));
+                dans(t_.mot(DEBUT_LISTES) + t_.mot16(t_.mot(DEBUT_INDEX_LISTES) + 2 * n), 1,
                      "segment list " + std::to_string(n));
             }
     }
@@ -127,7 +138,7 @@ private:
         for (int c = 32; c <= r; ++c) {
             const auto k = t_.classe(static_cast<uint8_t>(c));
             const bool chiffre = c >= '0' && c <= '9';
-            const auto o = t_.mot(DebutClasses) + c - 32;
+            const auto o = t_.mot(DEBUT_CLASSES) + c - 32;
             if (k > 8) erreur(o, "character " + octetLisible(static_cast<uint8_t>(c)) + " has class " +
                                      std::to_string(k) + "; classes go from 0 to 8");
             if (chiffre && k != 8)
@@ -146,20 +157,20 @@ private:
     void mot(int offset, const std::string& nom) const {
         dans(offset, 1, "number word " + nom);
         int o = offset;
-        while (t_.dedans(o) && t_.octet(o) != kSuite) ++o;
+        while (t_.dedans(o) && t_.octet(o) != CONTROLE_FIN) ++o;
         dans(o, 2, "end of number word " + nom + " (80 and pending byte)", offset);
         if (t_.octet(o + 1) >= 128)
             erreur(offset, "number word " + nom + " has a pending byte of 128 or more, which ends the translation");
     }
 
     void mots() const {
-        for (int k = 0; k < 17; ++k) mot(t_.mot16(t_.mot(DebutChiffres) + 2 * k), "chiffre " + std::to_string(k));
-        for (int k = 0; k < 9; ++k) mot(t_.mot16(t_.mot(DebutDizaines) + 2 * k), "dizaine " + std::to_string(k + 1));
-        for (int k = 0; k < 3; ++k) mot(t_.mot16(t_.mot(DebutPuissances) + 2 * k), "puissance " + std::to_string(k));
-        mot(t_.mot(DebutZero), "zero");
-        mot(t_.mot(DebutUn), "un");
-        mot(t_.mot(DebutCent), "cent");
-        mot(t_.mot(DebutCentMultiple), "cents");
+        for (int k = 0; k < 17; ++k) mot(t_.mot16(t_.mot(DEBUT_CHIFFRES) + 2 * k), "chiffre " + std::to_string(k));
+        for (int k = 0; k < 9; ++k) mot(t_.mot16(t_.mot(DEBUT_DIZAINES) + 2 * k), "dizaine " + std::to_string(k + 1));
+        for (int k = 0; k < 3; ++k) mot(t_.mot16(t_.mot(DEBUT_PUISSANCES) + 2 * k), "puissance " + std::to_string(k));
+        mot(t_.mot(DEBUT_ZERO), "zero");
+        mot(t_.mot(DEBUT_UN), "un");
+        mot(t_.mot(DEBUT_CENT), "cent");
+        mot(t_.mot(DEBUT_CENT_MULTIPLE), "cents");
     }
 
     // Offset of the control byte of a run of output codes starting at o.
@@ -167,7 +178,7 @@ private:
         while (true) {
             dans(o, 1, "rule byte", depuis);
             const auto b = t_.octet(o);
-            if (b >= 80 && b < 128) break;
+            if (estControle(b)) break;
             ++o;
         }
         dans(o + 1, 2, "operand of a control byte", depuis);
@@ -263,14 +274,14 @@ private:
         const int ctl = controle(o, o);
         const auto y = t_.octet(ctl);
         const int cible = t_.mot16(ctl + 1);
-        if (y == kSuite) {
+        if (y == CONTROLE_FIN) {
             dans(cible, 3, "next record", ctl);
             table(t_.mot16(cible + 1), cible);
-        } else if (y == kVoir) {
+        } else if (y == CONTROLE_LISTE) {
             dans(cible, 1, "rule list", ctl);
             arete(ici, {false, cible}, false);
             pousser({false, cible}, mode, e);
-        } else if (y == kSuivante) {
+        } else if (y == CONTROLE_SUITE) {
             dans(cible, 2, "follow string", ctl);
             int p = cible;
             while (t_.octet(p) != 0) {
@@ -346,8 +357,9 @@ private:
     }
 
     void regles() {
-        table(t_.mot(DebutRegles), t_.mot(DebutRegles));
-        for (Mot m : {DebutReglesHuit, DebutReglesSixDix, DebutReglesNombre}) pousser({false, t_.mot(m)}, -1, tout_);
+        table(t_.mot(DEBUT_REGLES), t_.mot(DEBUT_REGLES));
+        for (MotEntete m : {DEBUT_REGLES_HUIT, DEBUT_REGLES_SIX_DIX, DEBUT_REGLES_NOMBRE})
+            pousser({false, t_.mot(m)}, -1, tout_);
         while (!file_.empty()) {
             auto [n, mode, e] = file_.front();
             file_.pop_front();

@@ -10,8 +10,9 @@
 
 namespace vocane::voix {
 
-// Baryto.seg: count and body size (16-bit little-endian), the offset table,
-// then each segment as its length byte and its samples.
+// Baryto.seg, laid out as formats/segments_format.h says: count and body
+// size, the offset table, then each segment as its length byte and its
+// samples.
 std::vector<std::uint8_t> fichierSegments(const Voix& v);
 std::string carte(const Voix& v);
 std::string texteGenerateur(const Voix& v);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ecriture.h"
+#include "formats/segments_format.h"
 #include "voix.h"
 
 using namespace vocane::voix;
@@ -41,8 +42,9 @@ int main(int argc, char** argv) {
         ecrireFichier(seg, std::string(octets.begin(), octets.end()));
         ecrireFichier(carteSortie, carte(v));
         ecrireFichier(generateur, texteGenerateur(v));
-        std::cout << "vocane-voix: " << v.segments.size() << "/" << kSegmentsMax << " segments, body "
-                  << tailleCorps(v) << "/" << kCorpsMax << " bytes, " << v.listes.liste.size() << " lists";
+        std::cout << "vocane-voix: " << v.segments.size() << "/" << vocane::format_segments::SEGMENTS_MAX
+                  << " segments, body " << tailleCorps(v) << "/" << vocane::format_segments::TAILLE_CORPS_MAX
+                  << " bytes, " << v.listes.liste.size() << " lists";
         if (v.segmentsLimites) std::cout << ", " << v.segmentsLimites << " segments held below their level by the 8-bit peak";
         std::cout << "\n";
     } catch (const ErreurVoix& e) {

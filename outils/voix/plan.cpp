@@ -8,7 +8,7 @@ namespace vocane::voix {
 namespace {
 
 struct Contexte {
-    const Inventaire& inventaire;
+    const InventairePhonemes &inventaire;
     const Series& series;
     const Listes& listes;
     std::map<std::string, std::vector<int>> groupes;   // $name -> codes
@@ -88,8 +88,9 @@ void lireValeurs(const LigneSource& l, std::array<int, N>& cible) {
 
 }  // namespace
 
-TablesGenerateur lirePlan(const std::vector<LigneSource>& grilles, const std::vector<LigneSource>& reglages,
-                          const Inventaire& inventaire, const Series& series, const Listes& listes) {
+TablesGenerateur lirePlan(const std::vector<LigneSource> &grilles, const std::vector<LigneSource> &reglages,
+                          const InventairePhonemes &inventaire, const Series &series, const Listes &listes)
+{
     Contexte c{inventaire, series, listes, {}, {}, {}};
     TablesGenerateur t;
     const int k = inventaire.nombreCodes();
@@ -100,7 +101,7 @@ TablesGenerateur lirePlan(const std::vector<LigneSource>& grilles, const std::ve
     t.grilleEntree.fill(-1);
     t.grilleTransition.fill(-1);
     t.grilleTenue.fill(-1);
-    t.nomsClasses.assign(10, "");
+    t.nomsClasses.assign(format_table::NOMBRE_CLASSES, "");
 
     for (const auto& l : grilles) {
         const auto& m = l.mots;
@@ -138,7 +139,8 @@ TablesGenerateur lirePlan(const std::vector<LigneSource>& grilles, const std::ve
             if (saute && n > 155) l.erreur("a list that skips the transition needs a number below 156");
             auto& grille = m[0] == "entree" ? t.grilleEntree : m[0] == "transition" ? t.grilleTransition : t.grilleTenue;
             for (int a : classesDe(c, l, m[1]))
-                for (int b : classesDe(c, l, m[2])) grille[10 * a + b] = n + (saute ? 100 : 0);
+                for (int b : classesDe(c, l, m[2]))
+                    grille[format_table::NOMBRE_CLASSES * a + b] = n + (saute ? format_table::SAUT_TRANSITION : 0);
         } else if (m[0] == "segment_entree" || m[0] == "segment_tenue") {
             egal(2);
             for (int code : codes(c, l, m[1])) {
@@ -182,7 +184,7 @@ TablesGenerateur lirePlan(const std::vector<LigneSource>& grilles, const std::ve
         if (t.segmentsEntree[code] < 0) throw ErreurVoix("grilles: phoneme '" + nom + "' has no segment_entree");
         if (t.segmentsTenue[code] < 0) throw ErreurVoix("grilles: phoneme '" + nom + "' has no segment_tenue");
     }
-    for (int i = 0; i < 100; ++i)
+    for (int i = 0; i < format_table::CASES_GRILLE; ++i)
         if (t.grilleEntree[i] < 0 || t.grilleTransition[i] < 0 || t.grilleTenue[i] < 0)
             throw ErreurVoix("grilles: class pair (" + std::to_string(i / 10) + ", " + std::to_string(i % 10) +
                              ") has no list in every grid (use '*' lines for defaults)");

@@ -8,25 +8,29 @@
 #include <string>
 #include <vector>
 
-#include "inventaire.h"
+#include "formats/codes_phonemes.h"
+#include "formats/inventaire_phonemes.h"
+#include "formats/table_format.h"
 #include "listes.h"
 #include "series.h"
 #include "texte_source.h"
 
 namespace vocane::voix {
 
-constexpr int kColonnesTransition = 32;
-constexpr int kCodeApresS = 10;        // after this code, consonants 11..26 ...
-constexpr int kCelluleApresS = 3 * 32 + 7;  // ... take this transition cell as entry base
-constexpr int kSilence = 27;
+// The grids and the codes the generator treats apart, as the engine reads them.
+constexpr int kColonnesTransition = format_table::COLONNES_TRANSITION;
+constexpr int kCodeApresS = codes::CODE_BASE_SPECIALE; // after this code, consonants 11..26 ...
+constexpr int kCelluleApresS =                         // ... take this transition cell as entry base
+    kColonnesTransition * codes::BASE_SPECIALE_LIGNE + codes::BASE_SPECIALE_COLONNE;
+constexpr int kSilence = codes::CODE_SILENCE;
 
 struct TablesGenerateur {
     std::vector<int> classes;            // per code
     std::vector<int> segmentsEntree;     // per code
     std::vector<int> segmentsTenue;      // per code
-    std::array<int, 100> grilleEntree{};
-    std::array<int, 100> grilleTransition{};
-    std::array<int, 100> grilleTenue{};
+    std::array<int, format_table::CASES_GRILLE> grilleEntree{};
+    std::array<int, format_table::CASES_GRILLE> grilleTransition{};
+    std::array<int, format_table::CASES_GRILLE> grilleTenue{};
     std::vector<int> segmentsTransition; // 32 per row, one row per code 0..31
     std::array<int, 16> volumes{};
     std::array<int, 18> debits{};        // steps -2..15
@@ -34,7 +38,7 @@ struct TablesGenerateur {
     std::vector<std::string> nomsClasses;
 };
 
-TablesGenerateur lirePlan(const std::vector<LigneSource>& grilles, const std::vector<LigneSource>& reglages,
-                          const Inventaire& inventaire, const Series& series, const Listes& listes);
+TablesGenerateur lirePlan(const std::vector<LigneSource> &grilles, const std::vector<LigneSource> &reglages,
+                          const InventairePhonemes &inventaire, const Series &series, const Listes &listes);
 
 }  // namespace vocane::voix

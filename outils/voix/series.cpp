@@ -1,5 +1,7 @@
 #include "series.h"
 
+#include "formats/segments_format.h"
+
 #include <sstream>
 
 namespace vocane::voix {
@@ -72,7 +74,8 @@ void lireElements(const LigneSource& l, const std::string& texte, Serie& serie, 
                 l.erreur("unknown element option '" + m[i] + "'");
             }
         }
-        if (d.longueur < 1 || d.longueur > 255) l.erreur("segment length outside 1..255");
+        if (d.longueur < 1 || d.longueur > format_segments::LONGUEUR_SEGMENT_MAX)
+            l.erreur("segment length outside 1..255");
         if (repetitions < 1 || repetitions > 64) l.erreur("repetition outside 1..64");
         for (int r = 0; r < repetitions; ++r) serie.segments.push_back(d);
     }

@@ -5,8 +5,9 @@
 
 namespace vocane::voix {
 
-std::vector<std::string> verifier(const Inventaire& inventaire, const Series& series, const Listes& listes,
-                                  const TablesGenerateur& t) {
+std::vector<std::string> verifier(const InventairePhonemes &inventaire, const Series &series, const Listes &listes,
+                                  const TablesGenerateur &t)
+{
     std::vector<std::string> problemes;
     // How many segments of its series follow each segment number (itself included).
     std::vector<int> reste(series.nombreSegments, 0);
@@ -35,9 +36,9 @@ std::vector<std::string> verifier(const Inventaire& inventaire, const Series& se
             const int p = pp.code, c = pc.code;
             const std::string paire = "pair (" + pp.nom + ", " + pc.nom + ")";
             const int cp = t.classes[p], cc = t.classes[c];
-            int n = t.grilleEntree[10 * cp + cc];
-            bool saute = n > 100;
-            if (saute) n -= 100;
+            int n = t.grilleEntree[format_table::NOMBRE_CLASSES * cp + cc];
+            bool saute = n > format_table::SAUT_TRANSITION;
+            if (saute) n -= format_table::SAUT_TRANSITION;
             int baseEntree = (p == kCodeApresS && c > kCodeApresS && c < kSilence) ? t.segmentsTransition[kCelluleApresS]
                                                                                    : t.segmentsEntree[p];
             controler(n, baseEntree, paire + ", entry");
@@ -46,15 +47,15 @@ std::vector<std::string> verifier(const Inventaire& inventaire, const Series& se
                     problemes.push_back(paire + ": the transition list is played, but codes of 32 and up have no "
                                                 "transition cell (the entry list must skip it)");
                 else
-                    controler(t.grilleTransition[10 * cp + cc], t.segmentsTransition[kColonnesTransition * p + c],
-                              paire + ", transition");
+                    controler(t.grilleTransition[format_table::NOMBRE_CLASSES * cp + cc],
+                              t.segmentsTransition[kColonnesTransition * p + c], paire + ", transition");
             }
-            controler(t.grilleTenue[10 * cp + cc], t.segmentsTenue[c], paire + ", hold");
+            controler(t.grilleTenue[format_table::NOMBRE_CLASSES * cp + cc], t.segmentsTenue[c], paire + ", hold");
         }
         // The first list of an utterance follows the silence; its first byte is
         // taken as a plain weight.
-        int n = t.grilleEntree[10 * t.classes[kSilence] + t.classes[pp.code]];
-        if (n > 100) n -= 100;
+        int n = t.grilleEntree[format_table::NOMBRE_CLASSES * t.classes[kSilence] + t.classes[pp.code]];
+        if (n > format_table::SAUT_TRANSITION) n -= format_table::SAUT_TRANSITION;
         if (n >= 0 && n < static_cast<int>(listes.liste.size())) {
             std::uint8_t premier = listes.liste[n].octets.front();
             if ((premier & ~kPoids) != 0 || premier == 0)

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "inventaire.h"
+#include "formats/inventaire_phonemes.h"
 #include "listes.h"
 #include "plan.h"
 #include "series.h"
@@ -15,7 +15,7 @@
 namespace vocane::voix {
 
 // Returns the problems found, one message each (empty: the voice is sound).
-std::vector<std::string> verifier(const Inventaire& inventaire, const Series& series, const Listes& listes,
-                                  const TablesGenerateur& tables);
+std::vector<std::string> verifier(const InventairePhonemes &inventaire, const Series &series, const Listes &listes,
+                                  const TablesGenerateur &tables);
 
 }  // namespace vocane::voix

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "inventaire.h"
+#include "formats/inventaire_phonemes.h"
 #include "listes.h"
 #include "plan.h"
 #include "series.h"
@@ -16,7 +16,7 @@
 namespace vocane::voix {
 
 struct Voix {
-    Inventaire inventaire;
+    InventairePhonemes inventaire;
     std::map<std::string, Timbre> timbres;
     Series series;
     Listes listes;
@@ -29,9 +29,6 @@ struct Voix {
 // from the folder, renders the segments and checks the result; throws
 // ErreurVoix naming the file and line, or listing what cannot be played.
 Voix construireVoix(const std::string& dossierSources, const std::string& fichierPhonemes);
-
-constexpr int kSegmentsMax = 256;
-constexpr int kCorpsMax = 32767;
 
 // Size of the body of the voice file: one length byte and L samples per segment.
 int tailleCorps(const Voix& v);

@@ -15,11 +15,13 @@
 #include "verification.hpp"
 
 using namespace vocane::tab;
+using vocane::InventairePhonemes;
 
 namespace {
 
-const Inventaire& inventaire() {
-    static const Inventaire inv = Inventaire::depuisTexte(
+const InventairePhonemes &inventaire()
+{
+    static const InventairePhonemes inv = InventairePhonemes::depuisTexte(
         "0 a a voyelle x\n1 E ɛ voyelle x\n3 ~ - marque x\n10 s s consonne x\n17 z z consonne x\n"
         "27 _ - silence x\n",
         "phonemes.txt");

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/inventaire_phonemes.h"
 #include "interface/conversion_utf8.h"
 #include "interface/lecture.h"
 #include "interface/reglages.h"
@@ -47,17 +48,11 @@ std::vector<Entree> lire(const std::string& chemin) {
 }
 
 // IPA of each phoneme code, from the inventory.
-std::map<int, std::string> inventaire() {
-    std::ifstream f(VOCANE_PHONEMES);
+std::map<int, std::string> inventaire()
+{
     std::map<int, std::string> r;
-    std::string l;
-    while (std::getline(f, l)) {
-        if (l.empty() || l[0] == '#') continue;
-        std::istringstream s(l);
-        int code;
-        std::string nom, api;
-        if (s >> code >> nom >> api) r[code] = api == "-" ? "" : api;
-    }
+    const auto inv = vocane::InventairePhonemes::lire(VOCANE_PHONEMES);
+    for (const auto &p : inv.phonemes()) r[p.code] = p.api;
     return r;
 }
 
