@@ -3,8 +3,10 @@
 // which costs a thousand times more per input. Input: [0] bit 0 the voice
 // (else the table), bit 1 a whole file (else edits over the built file, with
 // [1] their count). A refused file must say why; an accepted table must
-// translate a word within the translator's bound, and an accepted voice must
-// report a segment count within its format's limit.
+// translate a word within the translator's bound, and every segment number
+// of an accepted voice must give a segment that lies whole inside its body
+// (or the empty one). A count above 256 is sound: entries past 255 are
+// loaded and never reached.
 #include "commun.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, std::size_t taille)
@@ -22,10 +24,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, std::size_t taille
     }
     if (voix) {
         vocane::baseSegments.chargerSegments(chemin.c_str());
-        if (vocane::baseSegments.nombreSegments <= 0)
-            fuzz::exiger(vocane::baseSegments.raisonRefus()[0] != 0, "a refused voice says why");
-        else
-            fuzz::exiger(vocane::baseSegments.nombreSegments <= 256, "segments within the format's limit");
+        const vocane::BaseSegments &b = vocane::baseSegments;
+        if (b.nombreSegments <= 0) {
+            fuzz::exiger(b.raisonRefus()[0] != 0, "a refused voice says why");
+            return 0;
+        }
+        for (int n = 0; n < 256; ++n) {
+            const uint8_t *s = b.segment(static_cast<uint8_t>(n));
+            const bool dedans = s >= b.corps && s + 1 + s[0] <= b.corps + b.tailleCorps;
+            fuzz::exiger(dedans || (n >= b.nombreSegments && s[0] == 0), "a segment inside the body");
+        }
         return 0;
     }
     vocane::tableLangue.chargerTable(chemin.c_str());
