@@ -215,7 +215,7 @@ int main(int argc, char **argv)
         const std::string chemin = vocane::cheminDonnee(nom, d);
         if (!lisible(chemin))
             return erreur(std::string("fichier de données introuvable : ") + nom +
-                          (d ? " (dans " + dossier + ")" : std::string(" (dossier courant, dossier du programme, ") + VOCANE_DATADIR + ")"));
+                          (d ? " (dans " + dossier + ")" : std::string(" (dossier courant, dossier du programme, share/vocane de son préfixe, ") + VOCANE_DATADIR + ")"));
     }
     vocane::demarrerMoteur(d);
     if (!vocane::tableLangue.chargee())
