@@ -6,7 +6,7 @@
 #ifndef VOCANE_ANNEXE_LANGUE_H
 #define VOCANE_ANNEXE_LANGUE_H
 
-#include "annexe_format.h"
+#include "formats/annexe_format.h"
 
 #include <cstddef>
 #include <cstdint>

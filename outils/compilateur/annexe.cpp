@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "phonetique/annexe_format.h"
+#include "formats/annexe_format.h"
 
 namespace vocane::tab {
 

@@ -1,5 +1,5 @@
 // The annex of Vocane.tab: the directives that fill it and the bytes that
-// follow the body. The format is the engine's own (phonetique/annexe_format.h).
+// follow the body. The format is the engine's own (formats/annexe_format.h).
 //
 //   annexe option fin-de-texte|normalisation
 //   annexe abreviation|titre|unite|monnaie|lettre|mois|nombre|ordinal|melodie CLÉ VALEUR

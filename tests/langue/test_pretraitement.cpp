@@ -14,7 +14,7 @@
 #include "interface/lecture.h"
 #include "interface/marques_mots.h"
 #include "interface/reglages.h"
-#include "phonetique/annexe_format.h"
+#include "formats/annexe_format.h"
 #include "phonetique/pretraitement.h"
 #include "phonetique/table_langue.h"
 #include "phonetique/tampons.h"

@@ -10,7 +10,7 @@
 //   [3..]    the annex: L bytes
 //   then     the text (a NUL is added)
 #include "interface/marques_mots.h"
-#include "phonetique/annexe_format.h"
+#include "formats/annexe_format.h"
 #include "phonetique/annexe_langue.h"
 #include "phonetique/pretraitement.h"
 #include "phonetique/tampons.h"
