@@ -54,7 +54,7 @@ if grep -q '^E: ' "$travail/lintian.txt"; then
   exit 1
 fi
 
-paquets=(libvocane3 libvocane-dev vocane-data vocane pupitre)
+paquets=(libvocane3 libvocane-dev vocane-data vocane pupitre speech-dispatcher-vocane)
 retirer() {
   "${sudo[@]}" dpkg --purge "${paquets[@]/%/-dbgsym}" "${paquets[@]}" >/dev/null 2>&1 || true
 }
@@ -99,6 +99,12 @@ grep -Eq 'libvocane3\.so\.3 => (/usr)?/lib/' <<<"$liens" || { echo "$liens"; exi
 taille=$(stat -c %s "$essai/hote.wav")
 echo "   hote.wav: $taille bytes"
 [ "$taille" -gt 10000 ]
+
+etape "the installed speech-dispatcher module loads the installed data"
+module=$(dpkg -L speech-dispatcher-vocane | grep '/sd_vocane$')
+reponse=$(printf 'INIT\nQUIT\n' | timeout 10 "$module" /etc/speech-dispatcher/modules/vocane.conf)
+echo "$reponse" | sed 's/^/   /'
+grep -q '^299 OK LOADED SUCCESSFULLY' <<<"$reponse"
 
 etape "removing the packages"
 retirer
