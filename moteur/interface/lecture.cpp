@@ -110,9 +110,9 @@ void arreterLectureRapide()
 
 namespace {
 
-// The sample interface's utterance: the voice settings and modes of the
-// request, then the speech to its receiver only.
-void tacheEchantillons(DemandeLecture *d)
+// The request's voice settings and reading modes, into the settings that the
+// translator and the generator read; the word counter shows speech begun.
+void appliquerReglages(const DemandeLecture *d)
 {
     reglages.fixerIndexMot(1);
     reglages.fixerModePhonetique(d->modePhonetique);
@@ -121,6 +121,13 @@ void tacheEchantillons(DemandeLecture *d)
     reglages.fixerHauteur(d->hauteur);
     reglages.fixerModeBavard(d->modeBavard);
     reglages.fixerModeCompta(d->modeCompta);
+}
+
+// The sample interface's utterance: the voice settings and modes of the
+// request, then the speech to its receiver only.
+void tacheEchantillons(DemandeLecture *d)
+{
+    appliquerReglages(d);
 
     traduire(d->texte);
     {
@@ -150,13 +157,7 @@ void tacheLecture(DemandeLecture *d)
         tacheEchantillons(d);
         return;
     }
-    reglages.fixerIndexMot(1);
-    reglages.fixerModePhonetique(d->modePhonetique);
-    reglages.fixerVolume(d->volume);
-    reglages.fixerDebit(d->debit);
-    reglages.fixerHauteur(d->hauteur);
-    reglages.fixerModeBavard(d->modeBavard);
-    reglages.fixerModeCompta(d->modeCompta);
+    appliquerReglages(d);
     reglages.fixerSortieSon(d->sortieSon);
     reglages.fixerSortieWave(d->sortieWave);
     reglages.fixerNomFichierWave(d->nomFichierWave);
