@@ -1,54 +1,13 @@
 #include "ssml.h"
 
+#include "entites_xml.h"
+
 #include <cstdint>
 #include <cstdlib>
 
 namespace vocane::sd {
 
 namespace {
-
-void ajouterUtf8(std::string &s, unsigned long c)
-{
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x110000) {
-        s += static_cast<char>(0xF0 | (c >> 18));
-        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// The entity at s[i] ('&'), decoded into `texte`; the index after it.
-std::size_t entite(const std::string &s, std::size_t i, std::string &texte)
-{
-    const std::size_t fin = s.find(';', i);
-    if (fin == std::string::npos || fin - i > 10) {
-        texte += '&';
-        return i + 1;
-    }
-    const std::string nom = s.substr(i + 1, fin - i - 1);
-    if (nom == "lt") texte += '<';
-    else if (nom == "gt") texte += '>';
-    else if (nom == "amp") texte += '&';
-    else if (nom == "quot") texte += '"';
-    else if (nom == "apos") texte += '\'';
-    else if (nom.size() > 1 && nom[0] == '#') {
-        const bool hexa = nom[1] == 'x' || nom[1] == 'X';
-        ajouterUtf8(texte, std::strtoul(nom.c_str() + (hexa ? 2 : 1), nullptr, hexa ? 16 : 10));
-    } else {
-        texte += '&';
-        return i + 1;
-    }
-    return fin + 1;
-}
 
 // The value of attribute `nom` in a tag's text, or empty.
 std::string attribut(const std::string &balise, const std::string &nom)
@@ -63,12 +22,7 @@ std::string attribut(const std::string &balise, const std::string &nom)
             if (q < balise.size() && (balise[q] == '"' || balise[q] == '\'')) {
                 const std::size_t fin = balise.find(balise[q], q + 1);
                 if (fin != std::string::npos) {
-                    std::string v;
-                    const std::string brut = balise.substr(q + 1, fin - q - 1);
-                    for (std::size_t i = 0; i < brut.size();)
-                        if (brut[i] == '&') i = entite(brut, i, v);
-                        else v += brut[i++];
-                    return v;
+                    return xml::sansEntites(balise.substr(q + 1, fin - q - 1));
                 }
             }
         }
@@ -99,7 +53,7 @@ void lireSsml(const std::string &ssml, std::string &texte, std::vector<Marque> &
             }
             i = fin + 1;
         } else if (c == '&') {
-            i = entite(ssml, i, texte);
+            i = xml::lireEntite(ssml, i, texte);
         } else {
             texte += c;
             ++i;

@@ -1,5 +1,6 @@
 #include "ssml.h"
 
+#include "entites_xml.h"
 #include "options.h"
 
 #include <algorithm>
@@ -17,62 +18,6 @@ std::string minuscules(std::string s)
 {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
-}
-
-std::string utf8(unsigned long point)
-{
-    std::string s;
-    if (point == 0 || point > 0x10FFFF) return " ";
-    if (point < 0x80) {
-        s += static_cast<char>(point);
-    } else if (point < 0x800) {
-        s += static_cast<char>(0xC0 | (point >> 6));
-        s += static_cast<char>(0x80 | (point & 0x3F));
-    } else if (point < 0x10000) {
-        s += static_cast<char>(0xE0 | (point >> 12));
-        s += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (point & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (point >> 18));
-        s += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (point & 0x3F));
-    }
-    return s;
-}
-
-// Text with its entities replaced.
-std::string sansEntites(const std::string &texte)
-{
-    static const std::map<std::string, std::string> nommees = {
-        {"lt", "<"}, {"gt", ">"}, {"amp", "&"}, {"quot", "\""}, {"apos", "'"}};
-    std::string sortie;
-    for (std::size_t i = 0; i < texte.size(); ++i) {
-        const std::size_t fin = texte[i] == '&' ? texte.find(';', i) : std::string::npos;
-        if (fin == std::string::npos || fin - i > 10) {
-            sortie += texte[i];
-            continue;
-        }
-        const std::string nom = texte.substr(i + 1, fin - i - 1);
-        if (!nom.empty() && nom[0] == '#') {
-            const bool hexa = nom.size() > 1 && (nom[1] == 'x' || nom[1] == 'X');
-            char *reste = nullptr;
-            const std::string chiffres = nom.substr(hexa ? 2 : 1);
-            const unsigned long point = std::strtoul(chiffres.c_str(), &reste, hexa ? 16 : 10);
-            if (chiffres.empty() || *reste != 0) {
-                sortie += texte[i];
-                continue;
-            }
-            sortie += utf8(point);
-        } else if (auto e = nommees.find(nom); e != nommees.end()) {
-            sortie += e->second;
-        } else {
-            sortie += texte[i];
-            continue;
-        }
-        i = fin;
-    }
-    return sortie;
 }
 
 struct Balise {
@@ -124,7 +69,7 @@ Balise lireBalise(const std::string &corps)
             while (i < fin && !std::isspace(static_cast<unsigned char>(corps[i]))) ++i;
             valeur = corps.substr(d, i - d);
         }
-        b.attributs[nom] = sansEntites(valeur);
+        b.attributs[nom] = xml::sansEntites(valeur);
     }
     return b;
 }
@@ -293,7 +238,7 @@ std::vector<Morceau> lireSsml(const std::string &ssml, const Morceau &base, std:
     for (std::size_t i = 0; i < ssml.size();) {
         if (ssml[i] != '<') {
             const std::size_t fin = std::min(ssml.find('<', i), ssml.size());
-            const std::string texte = sansEntites(ssml.substr(i, fin - i));
+            const std::string texte = xml::sansEntites(ssml.substr(i, fin - i));
             if (niveauSub > 0) {
                 // the alias was read instead
             } else if (niveauEpele > 0) {
