@@ -109,6 +109,23 @@ inline std::size_t appliquerEdits(Octets &m, const uint8_t *p, std::size_t n, in
     return lus;
 }
 
+// The file a loader target reads, from its input (header byte at [0]): the
+// rest whole when `entier`, else edits over the built file `reel`, their
+// count in [1] (at most 15). False when the input is too short for edits.
+inline bool ecrireEntree(const std::string &chemin, bool entier, const uint8_t *p, std::size_t n,
+                         const Octets &reel)
+{
+    if (entier) {
+        ecrire(chemin, p + 1, n - 1);
+        return true;
+    }
+    if (n < 2) return false;
+    Octets m = reel;
+    appliquerEdits(m, p + 2, n - 2, p[1] % 16);
+    ecrire(chemin, m.data(), m.size());
+    return true;
+}
+
 inline void reglagesParDefaut(int16_t bavard, int16_t compta)
 {
     static const bool pret = [] {

@@ -15,13 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, std::size_t taille
     const bool voix = (donnees[0] & 1) != 0;
     static const std::string cheminTable = fuzz::fichier("Vocane.tab"), cheminVoix = fuzz::fichier("Baryto.seg");
     const std::string &chemin = voix ? cheminVoix : cheminTable;
-    if ((donnees[0] & 2) != 0) {
-        fuzz::ecrire(chemin, donnees + 1, taille - 1);
-    } else {
-        fuzz::Octets m = voix ? fuzz::voixReelle() : fuzz::tableReelle();
-        fuzz::appliquerEdits(m, donnees + 2, taille - 2, donnees[1] % 16);
-        fuzz::ecrire(chemin, m.data(), m.size());
-    }
+    fuzz::ecrireEntree(chemin, (donnees[0] & 2) != 0, donnees, taille, voix ? fuzz::voixReelle() : fuzz::tableReelle());
     if (voix) {
         vocane::baseSegments.chargerSegments(chemin.c_str());
         const vocane::BaseSegments &b = vocane::baseSegments;

@@ -13,14 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, std::size_t taille
         return true;
     }();
     (void)voix;
-    if ((donnees[0] & 1) == 0) {
-        fuzz::ecrire(chemin, donnees + 1, taille - 1);
-    } else {
-        if (taille < 2) return 0;
-        fuzz::Octets m = fuzz::tableReelle();
-        fuzz::appliquerEdits(m, donnees + 2, taille - 2, donnees[1] % 16);
-        fuzz::ecrire(chemin, m.data(), m.size());
-    }
+    if (!fuzz::ecrireEntree(chemin, (donnees[0] & 1) == 0, donnees, taille, fuzz::tableReelle())) return 0;
     vocane::tableLangue.chargerTable(chemin.c_str());
     if (!vocane::tableLangue.chargee()) {
         fuzz::exiger(vocane::tableLangue.raisonRefus()[0] != 0, "a refused table says why");

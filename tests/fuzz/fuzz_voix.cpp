@@ -15,14 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, std::size_t taille
         fuzz::traduire("Bonjour, quelle heure est-il ? Les enfants chantent.");
         return std::string(reinterpret_cast<const char *>(vocane::tamponPhonemes));
     }();
-    if ((donnees[0] & 1) == 0) {
-        fuzz::ecrire(chemin, donnees + 1, taille - 1);
-    } else {
-        if (taille < 2) return 0;
-        fuzz::Octets m = fuzz::voixReelle();
-        fuzz::appliquerEdits(m, donnees + 2, taille - 2, donnees[1] % 16);
-        fuzz::ecrire(chemin, m.data(), m.size());
-    }
+    if (!fuzz::ecrireEntree(chemin, (donnees[0] & 1) == 0, donnees, taille, fuzz::voixReelle())) return 0;
     vocane::baseSegments.chargerSegments(chemin.c_str());
     if (vocane::baseSegments.nombreSegments <= 0) {
         fuzz::exiger(vocane::baseSegments.raisonRefus()[0] != 0, "a refused voice says why");
