@@ -5,8 +5,8 @@
 #include "arithmetique.h"
 #include "melodie.h"
 #include "filtre.h"
-#include "interface/reglages.h"
-#include "phonetique/table_langue.h"
+#include "commun/reglages.h"
+#include "donnees/table_langue.h"
 #include "son/wave.h"
 
 #include <cmath>

@@ -5,8 +5,8 @@
 #include "arithmetique.h"
 #include "formats/codes_phonemes.h"
 #include "generateur.h"
-#include "interface/reglages.h"
-#include "phonetique/table_langue.h"
+#include "commun/reglages.h"
+#include "donnees/table_langue.h"
 
 namespace vocane {
 

@@ -7,11 +7,11 @@
 // its base segment, bits 4..0 the weight. Voice 1 clears only bits 7 and 5:
 // bit 6 in a head adds 64 to the weight.
 #include "arithmetique.h"
-#include "base_segments.h"
+#include "donnees/base_segments.h"
 #include "formats/codes_phonemes.h"
 #include "formats/table_format.h"
 #include "generateur.h"
-#include "phonetique/table_langue.h"
+#include "donnees/table_langue.h"
 
 namespace vocane {
 

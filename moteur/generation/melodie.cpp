@@ -1,7 +1,7 @@
 #include "melodie.h"
 
 #include "formats/codes_phonemes.h"
-#include "phonetique/tampons.h"
+#include "commun/tampons.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -41,7 +41,7 @@
 #ifndef VOCANE_MELODIE_H
 #define VOCANE_MELODIE_H
 
-#include "phonetique/annexe_langue.h"
+#include "donnees/annexe_langue.h"
 
 #include <cstdint>
 

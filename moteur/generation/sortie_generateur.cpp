@@ -2,8 +2,7 @@
 // created here, handed every sample and drained at the end.
 #include "arithmetique.h"
 #include "generateur.h"
-#include "interface/lecture.h"
-#include "interface/reglages.h"
+#include "commun/reglages.h"
 #include "son/sortie_son.h"
 
 #include <mutex>

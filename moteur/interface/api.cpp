@@ -2,9 +2,9 @@
 #include "vocane.h"
 
 #include "lecture.h"
-#include "marques_mots.h"
+#include "commun/marques_mots.h"
 #include "moteur.h"
-#include "reglages.h"
+#include "commun/reglages.h"
 
 #include <cstdint>
 

@@ -9,7 +9,7 @@
 #include "vocane.h"
 
 #include "moteur.h"
-#include "reglages.h"
+#include "commun/reglages.h"
 
 extern "C" {
 __attribute__((weak)) extern const int vocaneSansAccueil;

@@ -32,7 +32,7 @@
 #include "vocane.h"
 
 #include "moteur.h"
-#include "reglages.h"
+#include "commun/reglages.h"
 
 #include <windows.h>
 

@@ -4,8 +4,8 @@
 #include "vocane_echantillons.h"
 
 #include "lecture.h"
-#include "marques_mots.h"
-#include "reglages.h"
+#include "commun/marques_mots.h"
+#include "commun/reglages.h"
 
 #include <cstdint>
 #include <new>

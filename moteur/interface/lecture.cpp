@@ -1,14 +1,15 @@
 #include "lecture.h"
 
-#include "conversion_utf8.h"
+#include "texte/conversion_utf8.h"
 #include "generation/generateur.h"
 #include "generation/melodie.h"
-#include "marques_mots.h"
+#include "commun/marques_mots.h"
+#include "texte/marquage.h"
 #include "phonetique/phonetiseur.h"
-#include "phonetique/pretraitement.h"
-#include "phonetique/table_langue.h"
-#include "phonetique/tampons.h"
-#include "reglages.h"
+#include "texte/pretraitement.h"
+#include "donnees/table_langue.h"
+#include "commun/tampons.h"
+#include "commun/reglages.h"
 #include "son/sortie_son.h"
 #include "son/wave.h"
 
@@ -21,8 +22,6 @@
 #include <type_traits>
 
 namespace vocane {
-
-std::atomic<SortieSon *> sortieCourante{nullptr};
 
 namespace {
 
@@ -63,13 +62,6 @@ void libererDemande(DemandeLecture *d)
 } // namespace
 
 void simulerEchecTache(bool echec) { echecTacheSimule = echec; }
-
-void libererSortie()
-{
-    if (sortieCourante.load() == nullptr) return;
-    std::lock_guard<std::mutex> garde(reglages.verrouSortie);
-    if (SortieSon *s = sortieCourante.exchange(nullptr)) delete s;
-}
 
 namespace {
 

@@ -11,7 +11,6 @@
 
 namespace vocane {
 
-class SortieSon;
 
 // The receiver of a request of the sample interface: takes the samples and
 // word marks in place of the sound output and the WAVE stream.
@@ -91,11 +90,7 @@ void arreterLecture();
 // that link the engine (the command line on Ctrl+C); hosts keep vocStop.
 void arreterLectureRapide();
 
-// Destroys the sound output of the current utterance, if any.
-void libererSortie();
 
-// The sound output of the current utterance, created by the generator.
-extern std::atomic<SortieSon *> sortieCourante;
 
 // For tests: makes the next thread creations fail.
 void simulerEchecTache(bool echec);

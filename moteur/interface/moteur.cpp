@@ -1,11 +1,11 @@
 #include "moteur.h"
 
 #include "chemins.h"
-#include "conversion_utf8.h"
-#include "generation/base_segments.h"
+#include "texte/conversion_utf8.h"
+#include "donnees/base_segments.h"
 #include "lecture.h"
-#include "phonetique/table_langue.h"
-#include "reglages.h"
+#include "donnees/table_langue.h"
+#include "commun/reglages.h"
 
 #include <atomic>
 

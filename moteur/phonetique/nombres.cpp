@@ -10,8 +10,8 @@
 
 #include "formats/codes_phonemes.h"
 #include "formats/table_format.h"
-#include "interface/reglages.h"
-#include "table_langue.h"
+#include "commun/reglages.h"
+#include "donnees/table_langue.h"
 
 namespace vocane {
 

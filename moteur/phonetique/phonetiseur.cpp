@@ -4,10 +4,10 @@
 #include "phonetiseur.h"
 
 #include "formats/codes_phonemes.h"
-#include "table_langue.h"
-#include "tampons.h"
+#include "donnees/table_langue.h"
+#include "commun/tampons.h"
 
-#include "interface/marques_mots.h"
+#include "commun/marques_mots.h"
 
 #include <cstring>
 

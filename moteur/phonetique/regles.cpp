@@ -7,9 +7,9 @@
 #include "phonetiseur.h"
 
 #include "formats/table_format.h"
-#include "interface/reglages.h"
-#include "table_langue.h"
-#include "tampons.h"
+#include "commun/reglages.h"
+#include "donnees/table_langue.h"
+#include "commun/tampons.h"
 
 #include <cstring>
 

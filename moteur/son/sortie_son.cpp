@@ -1,6 +1,6 @@
 #include "sortie_son.h"
 
-#include "interface/reglages.h"
+#include "commun/reglages.h"
 #include "tailles_son.h"
 
 #include <cstring>
@@ -278,6 +278,15 @@ void SortieSon::viderSortie()
     marquerFin(true);
     while (pousserEchantillon(0)) {
     }
+}
+
+std::atomic<SortieSon *> sortieCourante{nullptr};
+
+void libererSortie()
+{
+    if (sortieCourante.load() == nullptr) return;
+    std::lock_guard<std::mutex> garde(reglages.verrouSortie);
+    if (SortieSon *s = sortieCourante.exchange(nullptr)) delete s;
 }
 
 } // namespace vocane

@@ -20,6 +20,7 @@
 
 #include "peripherique_son.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -101,6 +102,13 @@ private:
     int32_t limiteVidange = 0;    // a drain never needs more (the ring plus half)
     bool enPanne = false;         // the device was given up: no more waits nor copies
 };
+
+// The sound output of the current utterance, created by the generator;
+// vocStop reaches it here to stop the device at once.
+extern std::atomic<SortieSon *> sortieCourante;
+
+// Destroys the sound output of the current utterance, if any.
+void libererSortie();
 
 } // namespace vocane
 

@@ -1,6 +1,6 @@
 #include "wave.h"
 
-#include "interface/reglages.h"
+#include "commun/reglages.h"
 
 #include <sys/stat.h>
 

@@ -22,11 +22,11 @@
 
 #include "interface/lecture.h"
 #include "interface/moteur.h"
-#include "interface/reglages.h"
+#include "commun/reglages.h"
 #include "interface/vocane.h"
 #include "interface/vocane_echantillons.h"
-#include "generation/base_segments.h"
-#include "phonetique/table_langue.h"
+#include "donnees/base_segments.h"
+#include "donnees/table_langue.h"
 
 #include <unistd.h>
 

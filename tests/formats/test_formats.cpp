@@ -8,7 +8,7 @@
 #include "formats/inventaire_phonemes.h"
 #include "formats/table_format.h"
 #include "image.hpp"
-#include "phonetique/table_langue.h"
+#include "donnees/table_langue.h"
 
 #include <string>
 

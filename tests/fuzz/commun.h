@@ -4,15 +4,15 @@
 #ifndef VOCANE_FUZZ_COMMUN_H
 #define VOCANE_FUZZ_COMMUN_H
 
-#include "generation/base_segments.h"
+#include "donnees/base_segments.h"
 #include "generation/generateur.h"
-#include "interface/conversion_utf8.h"
+#include "texte/conversion_utf8.h"
 #include "interface/lecture.h"
-#include "interface/reglages.h"
+#include "commun/reglages.h"
 #include "phonetique/phonetiseur.h"
-#include "phonetique/pretraitement.h"
-#include "phonetique/table_langue.h"
-#include "phonetique/tampons.h"
+#include "texte/pretraitement.h"
+#include "donnees/table_langue.h"
+#include "commun/tampons.h"
 
 #include <unistd.h>
 

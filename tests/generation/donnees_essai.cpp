@@ -1,10 +1,10 @@
 #include "donnees_essai.h"
 
-#include "generation/base_segments.h"
+#include "donnees/base_segments.h"
 #include "generation/generateur.h"
-#include "interface/reglages.h"
+#include "commun/reglages.h"
 #include "son/wave.h"
-#include "phonetique/table_langue.h"
+#include "donnees/table_langue.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "reference.h"
 
 #include "donnees_essai.h"
-#include "interface/reglages.h"
+#include "commun/reglages.h"
 
 namespace essai {
 

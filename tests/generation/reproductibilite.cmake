@@ -5,11 +5,12 @@ set(_essais ${RACINE}/tests/generation)
 set(_moteur ${RACINE}/moteur)
 set(_sources
   ${_essais}/reproduire.cpp ${_essais}/reference.cpp ${_essais}/donnees_essai.cpp ${_essais}/souches.cpp
-  ${_moteur}/generation/base_segments.cpp ${_moteur}/generation/fenetres.cpp
+  ${_moteur}/donnees/base_segments.cpp ${_moteur}/generation/fenetres.cpp
   ${_moteur}/generation/filtre.cpp ${_moteur}/generation/generateur.cpp
   ${_moteur}/generation/lecture_phonemes.cpp ${_moteur}/generation/marche.cpp
   ${_moteur}/generation/periode.cpp
-  ${_moteur}/phonetique/table_langue.cpp ${_moteur}/phonetique/annexe_langue.cpp ${_moteur}/phonetique/verification_table.cpp ${_moteur}/interface/reglages.cpp ${_moteur}/son/wave.cpp)
+  ${_moteur}/donnees/table_langue.cpp ${_moteur}/donnees/annexe_langue.cpp ${_moteur}/donnees/verification_table.cpp
+  ${_moteur}/commun/reglages.cpp ${_moteur}/son/wave.cpp)
 file(MAKE_DIRECTORY ${DOSSIER})
 
 set(_construits 0)

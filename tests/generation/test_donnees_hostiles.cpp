@@ -2,8 +2,8 @@
 // ends and nothing is read outside the loaded files (the sanitizer builds
 // check the reads).
 #include "donnees_essai.h"
-#include "generation/base_segments.h"
-#include "phonetique/table_langue.h"
+#include "donnees/base_segments.h"
+#include "donnees/table_langue.h"
 
 #include <chrono>
 #include <cstdio>

@@ -2,8 +2,8 @@
 // side catching up.
 #include "donnees_essai.h"
 #include "generation/generateur.h"
-#include "interface/reglages.h"
-#include "phonetique/table_langue.h"
+#include "commun/reglages.h"
+#include "donnees/table_langue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The walk: list choice for each step of a phoneme, element bits, hand-over
 // to the tail, the end of the string, and the period length.
 #include "donnees_essai.h"
-#include "generation/base_segments.h"
+#include "donnees/base_segments.h"
 #include "generation/generateur.h"
-#include "phonetique/table_langue.h"
+#include "donnees/table_langue.h"
 
 #include <gtest/gtest.h>
 

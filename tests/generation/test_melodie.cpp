@@ -2,11 +2,11 @@
 // length by sentence kind, group and syllable) and the generator following
 // a plan (pitch moves the periods, not the durations; lengths stretch time).
 #include "donnees_essai.h"
-#include "generation/base_segments.h"
+#include "donnees/base_segments.h"
 #include "generation/generateur.h"
 #include "generation/melodie.h"
-#include "interface/reglages.h"
-#include "phonetique/table_langue.h"
+#include "commun/reglages.h"
+#include "donnees/table_langue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Whole utterances on the small language: lengths, pauses, the stop, the
 // WAVE file when the sound device is missing.
 #include "donnees_essai.h"
-#include "generation/base_segments.h"
-#include "interface/reglages.h"
-#include "phonetique/table_langue.h"
+#include "donnees/base_segments.h"
+#include "commun/reglages.h"
+#include "donnees/table_langue.h"
 #include "son/wave.h"
 
 #include <gtest/gtest.h>

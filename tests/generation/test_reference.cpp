@@ -1,8 +1,8 @@
 // This build reproduces the reference utterance byte for byte.
 #include "reference.h"
 
-#include "generation/base_segments.h"
-#include "phonetique/table_langue.h"
+#include "donnees/base_segments.h"
+#include "donnees/table_langue.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 // Prints the calls made and the greatest stop time.
 #include "fichiers.h"
 
-#include "interface/marques_mots.h"
+#include "commun/marques_mots.h"
 #include "interface/moteur.h"
 #include "interface/vocane.h"
 

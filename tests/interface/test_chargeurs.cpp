@@ -1,7 +1,7 @@
 #include "fichiers.h"
 
-#include "generation/base_segments.h"
-#include "phonetique/table_langue.h"
+#include "donnees/base_segments.h"
+#include "donnees/table_langue.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "fichiers.h"
 
 #include "interface/lecture.h"
-#include "interface/marques_mots.h"
+#include "commun/marques_mots.h"
 #include "interface/moteur.h"
-#include "interface/reglages.h"
+#include "commun/reglages.h"
 #include "interface/vocane.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
-#include "interface/conversion_utf8.h"
+#include "texte/conversion_utf8.h"
 #include "interface/lecture.h"
-#include "interface/marques_mots.h"
-#include "interface/reglages.h"
+#include "commun/marques_mots.h"
+#include "texte/marquage.h"
+#include "commun/reglages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "interface/reglages.h"
+#include "commun/reglages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "fichiers.h"
 
-#include "interface/reglages.h"
+#include "commun/reglages.h"
 #include "son/wave.h"
 
 #include <gtest/gtest.h>

@@ -4,15 +4,15 @@
 // when it is beside the checkout), and damaged copies of both files (chunks
 // repeated, cut, moved, bytes changed) are either refused with a reason or
 // speak no request for longer than ten times the intact files do.
-#include "generation/base_segments.h"
+#include "donnees/base_segments.h"
 #include "generation/generateur.h"
-#include "interface/conversion_utf8.h"
+#include "texte/conversion_utf8.h"
 #include "interface/lecture.h"
-#include "interface/reglages.h"
+#include "commun/reglages.h"
 #include "phonetique/phonetiseur.h"
-#include "phonetique/pretraitement.h"
-#include "phonetique/table_langue.h"
-#include "phonetique/tampons.h"
+#include "texte/pretraitement.h"
+#include "donnees/table_langue.h"
+#include "commun/tampons.h"
 
 #include <gtest/gtest.h>
 

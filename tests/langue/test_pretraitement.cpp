@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "interface/conversion_utf8.h"
+#include "texte/conversion_utf8.h"
 #include "interface/lecture.h"
-#include "interface/marques_mots.h"
-#include "interface/reglages.h"
+#include "commun/marques_mots.h"
+#include "commun/reglages.h"
 #include "formats/annexe_format.h"
-#include "phonetique/pretraitement.h"
-#include "phonetique/table_langue.h"
-#include "phonetique/tampons.h"
+#include "texte/pretraitement.h"
+#include "donnees/table_langue.h"
+#include "commun/tampons.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "formats/inventaire_phonemes.h"
-#include "interface/conversion_utf8.h"
+#include "texte/conversion_utf8.h"
 #include "interface/lecture.h"
-#include "interface/reglages.h"
-#include "phonetique/table_langue.h"
-#include "phonetique/tampons.h"
+#include "commun/reglages.h"
+#include "donnees/table_langue.h"
+#include "commun/tampons.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #ifndef VOCANE_TESTS_ASSEMBLEUR_H
 #define VOCANE_TESTS_ASSEMBLEUR_H
 
-#include "phonetique/table_langue.h"
+#include "donnees/table_langue.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -9,11 +9,12 @@
 //   [1..2]   annex length L (little-endian, cut to what is there)
 //   [3..]    the annex: L bytes
 //   then     the text (a NUL is added)
-#include "interface/marques_mots.h"
+#include "commun/marques_mots.h"
+#include "texte/marquage.h"
 #include "formats/annexe_format.h"
-#include "phonetique/annexe_langue.h"
-#include "phonetique/pretraitement.h"
-#include "phonetique/tampons.h"
+#include "donnees/annexe_langue.h"
+#include "texte/pretraitement.h"
+#include "commun/tampons.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -11,9 +11,9 @@
 //   then     the text (a NUL is added)
 #include "table_essai.h"
 
-#include "interface/reglages.h"
+#include "commun/reglages.h"
 #include "phonetique/phonetiseur.h"
-#include "phonetique/tampons.h"
+#include "commun/tampons.h"
 
 #include <cstddef>
 #include <cstdint>

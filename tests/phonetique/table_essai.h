@@ -13,7 +13,7 @@
 
 #include "assembleur.h"
 
-#include "interface/reglages.h"
+#include "commun/reglages.h"
 #include "phonetique/phonetiseur.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 #include "table_essai.h"
 
 #include "interface/lecture.h"
-#include "phonetique/tampons.h"
+#include "commun/tampons.h"
 
 #include <cstring>
 #include <memory>

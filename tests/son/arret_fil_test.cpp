@@ -1,7 +1,7 @@
 // The stop protocol across threads: a speaking thread streams to a simulated
 // card whose waits take real time, while a host thread polls the word index
 // and then raises the stop flag and waits, as vocStop does.
-#include "interface/reglages.h"
+#include "commun/reglages.h"
 #include "peripherique_simule.h"
 #include "son/sortie_son.h"
 

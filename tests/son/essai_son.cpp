@@ -15,7 +15,7 @@
 // is instant, which hides a device that plays ahead of the writer). Results go to standard output as `name=value` lines; the exit
 // status is 0 when the word index counted down as it should and the stop (if
 // any) returned in time, 2 when the device could not be opened, 1 otherwise.
-#include "interface/reglages.h"
+#include "commun/reglages.h"
 #include "son/peripherique_alsa.h"
 #include "son/sortie_son.h"
 

@@ -12,7 +12,7 @@
 // Exit status: 0 when the index counted down by ones to 0, vocPosLec only
 // named offsets of words, and a stop returned in time; 2 when the device
 // could not be opened; 1 otherwise.
-#include "interface/marques_mots.h"
+#include "commun/marques_mots.h"
 #include "interface/moteur.h"
 #include "interface/vocane.h"
 #include "son/peripherique_alsa.h"

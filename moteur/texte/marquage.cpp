@@ -1,10 +1,9 @@
-#include "marques_mots.h"
+#include "marquage.h"
 
-#include "reglages.h"
+#include "commun/marques_mots.h"
+#include "commun/reglages.h"
 
 namespace vocane {
-
-PositionsMots positionsMots;
 
 void marquerMots(const uint8_t *source, uint8_t *destination)
 {

@@ -6,7 +6,7 @@
 #ifndef VOCANE_ECRITURE_NOMBRES_H
 #define VOCANE_ECRITURE_NOMBRES_H
 
-#include "annexe_langue.h"
+#include "donnees/annexe_langue.h"
 
 #include <cstdint>
 #include <string>

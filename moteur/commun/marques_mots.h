@@ -1,5 +1,6 @@
 // Word marks: the byte pair F8 ED placed after every word of a text, and
-// the table of word offsets behind vocPosLec.
+// the table of word offsets behind vocPosLec. The text stage writes them,
+// the translator and the generator pass them on, the exports read them.
 #ifndef VOCANE_MARQUES_MOTS_H
 #define VOCANE_MARQUES_MOTS_H
 
@@ -29,12 +30,6 @@ extern PositionsMots positionsMots;
 
 // False for space, line feed and carriage return; true for every other byte.
 inline bool estCaractereMot(uint8_t x) { return x != 0x20 && x != 0x0A && x != 0x0D; }
-
-// Copies source into destination with word marks (the host's own marks when
-// it placed some, else one after every word and one at the end), rewrites
-// positionsMots, and stores the number of marks into compteMarques and
-// indexMot. destination holds at least 2 * length + 3 bytes.
-void marquerMots(const uint8_t *source, uint8_t *destination);
 
 } // namespace vocane
 

@@ -2,7 +2,7 @@
 
 #include "ecriture_nombres.h"
 
-#include "interface/marques_mots.h"
+#include "commun/marques_mots.h"
 
 #include <cstring>
 #include <string>

@@ -25,9 +25,9 @@
 #ifndef VOCANE_PRETRAITEMENT_H
 #define VOCANE_PRETRAITEMENT_H
 
-#include "annexe_langue.h"
+#include "donnees/annexe_langue.h"
 
-#include "interface/marques_mots.h"
+#include "commun/marques_mots.h"
 
 #include <cstdint>
 

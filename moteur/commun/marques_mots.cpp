@@ -1,0 +1,7 @@
+#include "marques_mots.h"
+
+namespace vocane {
+
+PositionsMots positionsMots;
+
+} // namespace vocane

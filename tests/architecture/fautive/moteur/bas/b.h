@@ -1,0 +1,2 @@
+#include "haut/a.h"
+#include "absent.h"
