@@ -1,4 +1,4 @@
-#include "annexe.hpp"
+#include "annexe.h"
 
 #include <algorithm>
 #include <iterator>
@@ -17,7 +17,7 @@ struct Genre {
     bool valeur;  // takes a value after its key
 };
 
-constexpr Genre kGenres[] = {
+constexpr Genre GENRES[] = {
     {"abreviation", ax::ABREVIATIONS, true}, {"titre", ax::TITRES, true},
     {"unite", ax::UNITES, true},             {"monnaie", ax::MONNAIES, true},
     {"lettre", ax::LETTRES, true},           {"mois", ax::MOIS, true},
@@ -37,7 +37,7 @@ void lireAnnexe(const std::vector<std::string>& mots, const Emplacement& ou, Sou
         else throw ErreurSource(ou, "unknown annex option '" + mots[1] + "' (fin-de-texte, normalisation)");
         return;
     }
-    for (const auto& g : kGenres) {
+    for (const auto& g : GENRES) {
         if (mots[0] != g.nom) continue;
         const size_t attendus = g.valeur ? 3 : 2;
         if (mots.size() != attendus)
@@ -74,7 +74,7 @@ std::vector<uint8_t> assemblerAnnexe(const Source& source) {
             {static_cast<uint8_t>(source.optionsAnnexe & 0xFF), static_cast<uint8_t>(source.optionsAnnexe >> 8)},
             "option");
     // One section per kind, in the order of the kinds; entries in source order.
-    for (const auto& g : kGenres) {
+    for (const auto& g : GENRES) {
         std::vector<uint8_t> contenu;
         for (const auto& e : source.annexe) {
             if (e.section != g.section) continue;

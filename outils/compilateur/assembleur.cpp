@@ -1,11 +1,11 @@
-#include "assembleur.hpp"
+#include "assembleur.h"
 
 #include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
 
-#include "cp1252.hpp"
+#include "cp1252.h"
 #include "formats/codes_phonemes.h"
 #include "formats/table_format.h"
 
@@ -402,11 +402,11 @@ private:
     void poserEchec() {
         if (!echecOu_) return;
         for (int c = 123; c < 256; ++c)
-            if (src_.pliage[c] == kJamais)
+            if (src_.pliage[c] == JAMAIS)
                 throw ErreurSource(*echecOu_, "a character folds to the byte 1, which ends the word-end forks");
         poser("echec", *echecOu_);
         symboles_.push_back({ici(), "suivante", "", *echecOu_});
-        octet(kJamais);
+        octet(JAMAIS);
         octet(0);
         action(Action{Action::Genre::Suite, "defaut", 0}, *echecOu_, "");
         enregistrementsSuite();
@@ -512,7 +512,7 @@ private:
     };
     // A byte that the normalised text never holds: folding turns every
     // control character into a space.
-    static constexpr uint8_t kJamais = 1;
+    static constexpr uint8_t JAMAIS = 1;
 
     std::vector<Suivante> suivantes_;
     std::map<std::string, std::string> suivantesParContenu_;

@@ -1,8 +1,8 @@
-#include "compilateur.hpp"
+#include "compilateur.h"
 
-#include "annexe.hpp"
-#include "image.hpp"
-#include "verification.hpp"
+#include "annexe.h"
+#include "image.h"
+#include "verification.h"
 
 namespace vocane::tab {
 

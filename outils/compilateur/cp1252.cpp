@@ -1,4 +1,4 @@
-#include "cp1252.hpp"
+#include "cp1252.h"
 
 #include <array>
 #include <cstdio>
@@ -7,21 +7,21 @@ namespace vocane::tab {
 namespace {
 
 // Code points of the bytes 0x80 to 0x9F; 0 where Windows-1252 assigns nothing.
-constexpr std::array<char32_t, 32> kHaut = {
+constexpr std::array<char32_t, 32> HAUT = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 char32_t pointDe(uint8_t octet) {
-    if (octet >= 0x80 && octet <= 0x9F) return kHaut[octet - 0x80];
+    if (octet >= 0x80 && octet <= 0x9F) return HAUT[octet - 0x80];
     return octet;
 }
 
 std::optional<uint8_t> octetDe(char32_t point) {
     if (point < 0x80 || (point >= 0xA0 && point <= 0xFF)) return static_cast<uint8_t>(point);
-    for (unsigned i = 0; i < kHaut.size(); ++i)
-        if (kHaut[i] != 0 && kHaut[i] == point) return static_cast<uint8_t>(0x80 + i);
+    for (unsigned i = 0; i < HAUT.size(); ++i)
+        if (HAUT[i] != 0 && HAUT[i] == point) return static_cast<uint8_t>(0x80 + i);
     return std::nullopt;
 }
 

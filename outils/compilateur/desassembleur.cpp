@@ -1,11 +1,11 @@
-#include "desassembleur.hpp"
+#include "desassembleur.h"
 
 #include <map>
 #include <set>
 #include <sstream>
 
-#include "cp1252.hpp"
-#include "erreur.hpp"
+#include "cp1252.h"
+#include "erreur.h"
 #include "formats/codes_phonemes.h"
 #include "formats/table_format.h"
 

@@ -1,10 +1,10 @@
-#include "generateur.hpp"
+#include "generateur.h"
 
 #include <fstream>
 #include <map>
 #include <sstream>
 
-#include "erreur.hpp"
+#include "erreur.h"
 #include "formats/table_format.h"
 
 namespace vocane::tab {

@@ -1,9 +1,9 @@
-#include "image.hpp"
+#include "image.h"
 
 #include <fstream>
 #include <iterator>
 
-#include "erreur.hpp"
+#include "erreur.h"
 
 namespace vocane::tab {
 

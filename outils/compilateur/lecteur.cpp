@@ -1,4 +1,4 @@
-#include "lecteur.hpp"
+#include "lecteur.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -7,8 +7,8 @@
 #include <set>
 #include <sstream>
 
-#include "annexe.hpp"
-#include "cp1252.hpp"
+#include "annexe.h"
+#include "cp1252.h"
 #include "formats/codes_phonemes.h"
 #include "formats/table_format.h"
 

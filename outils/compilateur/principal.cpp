@@ -9,12 +9,12 @@
 #include <iostream>
 #include <string>
 
-#include "compilateur.hpp"
-#include "desassembleur.hpp"
-#include "image.hpp"
-#include "lecteur.hpp"
-#include "symboles.hpp"
-#include "verification.hpp"
+#include "compilateur.h"
+#include "desassembleur.h"
+#include "image.h"
+#include "lecteur.h"
+#include "symboles.h"
+#include "verification.h"
 
 using namespace vocane::tab;
 using vocane::InventairePhonemes;

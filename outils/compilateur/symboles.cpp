@@ -1,4 +1,4 @@
-#include "symboles.hpp"
+#include "symboles.h"
 
 #include <sstream>
 

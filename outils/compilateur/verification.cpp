@@ -1,4 +1,4 @@
-#include "verification.hpp"
+#include "verification.h"
 
 #include <bitset>
 #include <deque>
@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "cp1252.hpp"
+#include "cp1252.h"
 
 namespace vocane::tab {
 

@@ -7,7 +7,7 @@
 #include "formats/codes_phonemes.h"
 #include "formats/inventaire_phonemes.h"
 #include "formats/table_format.h"
-#include "image.hpp"
+#include "image.h"
 #include "donnees/table_langue.h"
 
 #include <string>

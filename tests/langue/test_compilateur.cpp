@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "compilateur.hpp"
-#include "desassembleur.hpp"
-#include "erreur.hpp"
-#include "image.hpp"
-#include "lecteur.hpp"
-#include "verification.hpp"
+#include "compilateur.h"
+#include "desassembleur.h"
+#include "erreur.h"
+#include "image.h"
+#include "lecteur.h"
+#include "verification.h"
 
 using namespace vocane::tab;
 using vocane::InventairePhonemes;
@@ -29,7 +29,7 @@ const InventairePhonemes &inventaire()
 }
 
 // Everything a table needs besides its rule lists.
-const std::string kSocle = R"(repetition Þ
+const std::string SOCLE = R"(repetition Þ
 classe voyelle 3 A E
 classe consonne 5 B..D S Z
 classe chiffre 8 0..9
@@ -101,7 +101,7 @@ table defaut
 )";
 
 TableAssemblee compilerTexte(const std::string& regles) {
-    return compiler(lireSourceTexte(kSocle + regles, "essai.regles", inventaire()),
+    return compiler(lireSourceTexte(SOCLE + regles, "essai.regles", inventaire()),
                     TablesGenerateur::neutre(inventaire().nombreCodes()));
 }
 
@@ -139,7 +139,7 @@ TEST(Compilateur, PetiteSourceDonneLesOctetsAttendus) {
         "  [8] -> ~a .\n";
     const auto t = compilerTexte(regles);
     const auto& o = t.octets;
-    const int base = lignes(kSocle);
+    const int base = lignes(SOCLE);
 
     // Header: repetition character, body size, every offset in the body.
     EXPECT_EQ(o[60], 0xDE);
@@ -231,7 +231,7 @@ TEST(Compilateur, RefuseDesClassesContrairesAuMoteur) {
         {"classe-autres 7", "classe bavard 1 '#'\nclasse-autres 7", "classes 1 and 2 are kept"},
     };
     for (const auto& c : cas) {
-        std::string source = kSocle;
+        std::string source = SOCLE;
         source.replace(source.find(c.avant), c.avant.size(), c.apres);
         try {
             compiler(lireSourceTexte(source + "liste tout\n  [8] -> .\n", "essai.regles", inventaire()),
@@ -254,7 +254,7 @@ TEST(Compilateur, VerifieLesOctetsQueLeMoteurLira) {
         "  B \"C\" -> .\n"
         "  [8] -> .\n";
     const auto t = compilerTexte(regles);
-    const int base = lignes(kSocle);
+    const int base = lignes(SOCLE);
     const int regleB = symbole(t, base + 5);
 
     // B matched by class instead of exactly: the follow string's last exact
@@ -382,7 +382,7 @@ TEST(Compilateur, ExceptionUneFourcheDeFinsDeMot) {
     EXPECT_EQ(std::vector<uint8_t>(o.begin() + echec, o.begin() + echec + 2), (std::vector<uint8_t>{1, 0}));
     // Otherwise the letter's own list, with the same character.
     EXPECT_EQ(std::vector<uint8_t>(o.begin() + debut[2], o.begin() + debut[2] + 2), (std::vector<uint8_t>{8, 81}));
-    EXPECT_EQ(mot16(o, debut[2] + 2), symbole(t, lignes(kSocle) + 9));
+    EXPECT_EQ(mot16(o, debut[2] + 2), symbole(t, lignes(SOCLE) + 9));
 }
 
 // Word ends after a consonant-only stem are forked only at a word start: the
@@ -414,7 +414,7 @@ TEST(Compilateur, FourchesEtListesIdentiques) {
         "  [8] -> s .\n";
     const auto t = compilerTexte(regles);
     const auto& o = t.octets;
-    const int base = lignes(kSocle);
+    const int base = lignes(SOCLE);
     int regles_a = 0;
     for (const auto& s : t.symboles)
         if (s.genre == "regle" && s.liste == "A") ++regles_a;
@@ -441,7 +441,7 @@ TEST(Compilateur, FinsDeReglesPartagees) {
         "  [8] -> E s a .\n";
     const auto t = compilerTexte(regles);
     const auto& o = t.octets;
-    const int base = lignes(kSocle);
+    const int base = lignes(SOCLE);
     const int a = symbole(t, base + 2), b = symbole(t, base + 3), c = symbole(t, base + 4), d = symbole(t, base + 5);
     EXPECT_EQ(std::vector<uint8_t>(o.begin() + a, o.begin() + a + 5), (std::vector<uint8_t>{'A', 1, 10, 0, 80}));
     EXPECT_EQ(b, a + 7);

@@ -91,9 +91,9 @@ std::string traduire(const std::string& texte, const std::map<int, std::string>&
 
 // The carrier sentence of familles.tsv: the colon and the comma keep any
 // liaison or elision away from the item.
-constexpr const char* kAvant = "Il a dit : ";
-constexpr const char* kApres = ", voilà.";
-const std::string kAvantApi = "iladi", kApresApi = "vwala";
+constexpr const char* AVANT = "Il a dit : ";
+constexpr const char* APRES = ", voilà.";
+const std::string AVANT_API = "iladi", APRES_API = "vwala";
 
 struct Bilan {
     int justes = 0, total = 0;
@@ -183,7 +183,7 @@ struct SeuilFamille {
     double seul, phrase;  // percent of items right
 };
 
-constexpr SeuilFamille kSeuilsFamilles[] = {
+constexpr SeuilFamille SEUILS_FAMILLES[] = {
     {"abreviations", 96.6, 96.6},
     {"c-g", 92.2, 92.2},
     {"consonnes-finales", 95.0, 95.0},
@@ -221,7 +221,7 @@ std::vector<Lecture> lireFamilles(const std::map<int, std::string>& api) {
     std::vector<Lecture> r;
     for (const auto& e : lire(VOCANE_TESTS "/familles.tsv"))
         r.push_back({e, plier(traduire(e.texte, api)),
-                     plier(traduire(std::string(kAvant) + e.texte + kApres, api)), plier(e.api)});
+                     plier(traduire(std::string(AVANT) + e.texte + APRES, api)), plier(e.api)});
     return r;
 }
 
@@ -234,7 +234,7 @@ TEST_F(Prononciation, FamillesAuDessusDeLeurSeuil) {
     std::map<std::string, std::array<int, 3>> familles;  // alone right, in sentence right, items
     for (const auto& l : lectures) {
         auto& f = familles[l.entree.famille];
-        const bool seul = l.seul == l.attendu, phrase = l.phrase == kAvantApi + l.attendu + kApresApi;
+        const bool seul = l.seul == l.attendu, phrase = l.phrase == AVANT_API + l.attendu + APRES_API;
         f[0] += seul;
         f[1] += phrase;
         ++f[2];
@@ -244,7 +244,7 @@ TEST_F(Prononciation, FamillesAuDessusDeLeurSeuil) {
                       << (phrase ? "=" : l.phrase) << "\n";
     }
     std::map<std::string, SeuilFamille> seuils;
-    for (const auto& s : kSeuilsFamilles) seuils[s.famille] = s;
+    for (const auto& s : SEUILS_FAMILLES) seuils[s.famille] = s;
     for (const auto& [nom, f] : familles) {
         const double seul = 100.0 * f[0] / f[2], phrase = 100.0 * f[1] / f[2];
         std::cout << "    " << nom << "  alone " << f[0] << "/" << f[2] << " (" << seul << "%)  in sentence " << f[1]
@@ -257,7 +257,7 @@ TEST_F(Prononciation, FamillesAuDessusDeLeurSeuil) {
         EXPECT_GE(seul, it->second.seul) << nom << ", alone";
         EXPECT_GE(phrase, it->second.phrase) << nom << ", in the sentence";
     }
-    for (const auto& s : kSeuilsFamilles) EXPECT_TRUE(familles.count(s.famille)) << s.famille << " is not in the file";
+    for (const auto& s : SEUILS_FAMILLES) EXPECT_TRUE(familles.count(s.famille)) << s.famille << " is not in the file";
 }
 
 // A word alone is said as inside a sentence: the sentence gives the carrier's
@@ -266,7 +266,7 @@ TEST_F(Prononciation, FamillesSeulesCommeEnPhrase) {
     ASSERT_TRUE(vocane::tableLangue.chargee()) << VOCANE_TABLE;
     int ecarts = 0;
     for (const auto& l : lireFamilles(inventaire())) {
-        if (l.phrase == kAvantApi + l.seul + kApresApi) continue;
+        if (l.phrase == AVANT_API + l.seul + APRES_API) continue;
         ++ecarts;
         ADD_FAILURE() << "familles.tsv:" << l.entree.ligne << "  " << l.entree.famille << "  " << l.entree.texte
                       << ": alone " << l.seul << ", in sentence " << l.phrase;

@@ -1,11 +1,12 @@
 // A readable listing of any Vocane.tab: header, character tables, number
 // words and every reachable rule list.
-#pragma once
+#ifndef VOCANE_COMPILATEUR_DESASSEMBLEUR_H
+#define VOCANE_COMPILATEUR_DESASSEMBLEUR_H
 
 #include <string>
 
 #include "formats/inventaire_phonemes.h"
-#include "image.hpp"
+#include "image.h"
 
 namespace vocane::tab {
 
@@ -13,3 +14,5 @@ namespace vocane::tab {
 std::string desassembler(const ImageTable &table, const InventairePhonemes *inventaire);
 
 }  // namespace vocane::tab
+
+#endif

@@ -4,14 +4,15 @@
 //   annexe option fin-de-texte|normalisation
 //   annexe abreviation|titre|unite|monnaie|lettre|mois|nombre|ordinal|melodie CLÉ VALEUR
 //   annexe sigle-lu|avant-romain|interrogatif MOT
-#pragma once
+#ifndef VOCANE_COMPILATEUR_ANNEXE_H
+#define VOCANE_COMPILATEUR_ANNEXE_H
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "erreur.hpp"
-#include "modele.hpp"
+#include "erreur.h"
+#include "modele.h"
 
 namespace vocane::tab {
 
@@ -23,3 +24,5 @@ void lireAnnexe(const std::vector<std::string>& mots, const Emplacement& ou, Sou
 std::vector<uint8_t> assemblerAnnexe(const Source& source);
 
 }  // namespace vocane::tab
+
+#endif

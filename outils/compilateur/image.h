@@ -1,6 +1,7 @@
 // A Vocane.tab held in memory, read with bounds checks: the view that the
 // checker and the disassembler share.
-#pragma once
+#ifndef VOCANE_COMPILATEUR_IMAGE_H
+#define VOCANE_COMPILATEUR_IMAGE_H
 
 #include <array>
 #include <cstdint>
@@ -41,3 +42,5 @@ private:
 };
 
 }  // namespace vocane::tab
+
+#endif

@@ -1,14 +1,15 @@
 // Lays a Source out as the bytes of Vocane.tab, resolving every name to a
 // file offset.
-#pragma once
+#ifndef VOCANE_COMPILATEUR_ASSEMBLEUR_H
+#define VOCANE_COMPILATEUR_ASSEMBLEUR_H
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "erreur.hpp"
-#include "generateur.hpp"
-#include "modele.hpp"
+#include "erreur.h"
+#include "generateur.h"
+#include "modele.h"
 
 namespace vocane::tab {
 
@@ -31,3 +32,5 @@ struct TableAssemblee {
 TableAssemblee assembler(const Source& source, const TablesGenerateur& generateur);
 
 }  // namespace vocane::tab
+
+#endif

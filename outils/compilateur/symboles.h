@@ -10,15 +10,18 @@
 // reported by the engine is found by exact match; any other offset inside a
 // rule's bytes belongs to the symbol with the greatest offset not above it.
 // Lines starting with '#' are comments.
-#pragma once
+#ifndef VOCANE_COMPILATEUR_SYMBOLES_H
+#define VOCANE_COMPILATEUR_SYMBOLES_H
 
 #include <string>
 #include <vector>
 
-#include "assembleur.hpp"
+#include "assembleur.h"
 
 namespace vocane::tab {
 
 std::string texteSymboles(const std::vector<Symbole>& symboles);
 
 }  // namespace vocane::tab
+
+#endif

@@ -1,6 +1,7 @@
 // UTF-8 source text to the Windows-1252 bytes of the table, and back for
 // listings.
-#pragma once
+#ifndef VOCANE_COMPILATEUR_CP1252_H
+#define VOCANE_COMPILATEUR_CP1252_H
 
 #include <cstdint>
 #include <optional>
@@ -20,3 +21,5 @@ std::string versUtf8(uint8_t octet);
 std::string octetLisible(uint8_t octet);
 
 }  // namespace vocane::tab
+
+#endif

@@ -1,5 +1,6 @@
 // Where a piece of source comes from, and the error that names it.
-#pragma once
+#ifndef VOCANE_COMPILATEUR_ERREUR_H
+#define VOCANE_COMPILATEUR_ERREUR_H
 
 #include <stdexcept>
 #include <string>
@@ -26,3 +27,5 @@ public:
 };
 
 }  // namespace vocane::tab
+
+#endif

@@ -1,5 +1,6 @@
 // What a rule source says, with names not yet resolved to offsets.
-#pragma once
+#ifndef VOCANE_COMPILATEUR_MODELE_H
+#define VOCANE_COMPILATEUR_MODELE_H
 
 #include <array>
 #include <cstdint>
@@ -8,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "erreur.hpp"
+#include "erreur.h"
 
 namespace vocane::tab {
 
@@ -96,3 +97,5 @@ struct Source {
 };
 
 }  // namespace vocane::tab
+
+#endif

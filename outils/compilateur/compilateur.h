@@ -1,10 +1,11 @@
 // Source to checked table: read, lay out, verify.
-#pragma once
+#ifndef VOCANE_COMPILATEUR_COMPILATEUR_H
+#define VOCANE_COMPILATEUR_COMPILATEUR_H
 
-#include "assembleur.hpp"
+#include "assembleur.h"
 #include "formats/inventaire_phonemes.h"
-#include "generateur.hpp"
-#include "modele.hpp"
+#include "generateur.h"
+#include "modele.h"
 
 namespace vocane::tab {
 
@@ -12,3 +13,5 @@ namespace vocane::tab {
 TableAssemblee compiler(const Source& source, const TablesGenerateur& generateur);
 
 }  // namespace vocane::tab
+
+#endif

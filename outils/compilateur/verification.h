@@ -1,12 +1,13 @@
 // Checks what the engine trusts a table to respect: offsets inside the body,
 // class roles, rule lists that always match, follow strings that can
 // backtrack safely, and no path that loops without reaching an 80 control.
-#pragma once
+#ifndef VOCANE_COMPILATEUR_VERIFICATION_H
+#define VOCANE_COMPILATEUR_VERIFICATION_H
 
 #include <vector>
 
-#include "assembleur.hpp"
-#include "image.hpp"
+#include "assembleur.h"
+#include "image.h"
 
 namespace vocane::tab {
 
@@ -15,3 +16,5 @@ namespace vocane::tab {
 void verifier(const ImageTable& table, const std::vector<Symbole>& symboles);
 
 }  // namespace vocane::tab
+
+#endif

@@ -1,7 +1,8 @@
 // The generator's sub-tables of the language table (phoneme classes, list
 // grids, base segments, segment lists, volume/rate/pitch steps), as the voice
 // builder writes them in generateur.txt, or a neutral placeholder.
-#pragma once
+#ifndef VOCANE_COMPILATEUR_GENERATEUR_H
+#define VOCANE_COMPILATEUR_GENERATEUR_H
 
 #include <cstdint>
 #include <string>
@@ -32,3 +33,5 @@ struct TablesGenerateur {
 };
 
 }  // namespace vocane::tab
+
+#endif

@@ -1,10 +1,11 @@
 // Reads a rule source (and the files it includes) into a Source.
-#pragma once
+#ifndef VOCANE_COMPILATEUR_LECTEUR_H
+#define VOCANE_COMPILATEUR_LECTEUR_H
 
 #include <string>
 
 #include "formats/inventaire_phonemes.h"
-#include "modele.hpp"
+#include "modele.h"
 
 namespace vocane::tab {
 
@@ -16,3 +17,5 @@ Source lireSource(const std::string &chemin, const InventairePhonemes &inventair
 Source lireSourceTexte(const std::string &texte, const std::string &nomFichier, const InventairePhonemes &inventaire);
 
 }  // namespace vocane::tab
+
+#endif
