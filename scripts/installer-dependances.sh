@@ -13,6 +13,8 @@ if [ "${1:-}" = "--essais" ]; then
   paquets+=(
     # tests: GoogleTest, Pupitre (Qt 6), the compiler comparison and sanitizers
     libgtest-dev libgmock-dev qt6-base-dev clang libclang-rt-14-dev pkgconf
+    # the house style (docs/style.md)
+    clang-format
     # the real sound path and the dialog's screenshots
     pulseaudio pulseaudio-utils libasound2-plugins alsa-utils xvfb xauth
     # Pupitre through the accessibility tree, driven by the keyboard
