@@ -4,8 +4,8 @@
 // With X = x - 32768 and Y = y - 32768 the filter is
 //     Y[n] = X[n] - X[n-1] + (1 - 2k) Y[n-1],
 // computed on the offset values so that truncation always meets a positive
-// number. The state is one pair for the engine, reset at each utterance, and
-// keeps the unclipped output.
+// number. The state is one pair per utterance and keeps the unclipped
+// output.
 #ifndef VOCANE_FILTRE_H
 #define VOCANE_FILTRE_H
 
@@ -22,8 +22,8 @@ inline constexpr double COEFFICIENT_FILTRE = std::bit_cast<double>(uint64_t{0x3F
 inline constexpr int32_t DOUBLE_DECALAGE = 65536;
 inline constexpr int32_t ECHANTILLON_MAX = 32766;
 
-// The filter's state: one pair for the engine (etatFiltre), reset at each
-// utterance. The generator works on a copy during a period.
+// The filter's state: one pair per utterance (the generator's), which starts
+// at silence. The generator works on a copy during a period.
 struct EtatFiltre {
     int32_t entreePrecedente = DECALAGE; // previous x, offset by 32768
     int32_t sortiePrecedente = DECALAGE; // previous y, offset by 32768, unclipped
@@ -41,11 +41,6 @@ struct EtatFiltre {
         return y;
     }
 };
-
-extern EtatFiltre etatFiltre;
-
-// Both to 32768 (silence).
-inline void reinitialiserFiltre() { etatFiltre = EtatFiltre{}; }
 
 // Volume and offset: s * volume * 8 + 32768.5 truncated, the products taken
 // left to right in double. Bounded by |s| <= 32768 and |volume| <= 32.768

@@ -25,8 +25,8 @@ float facteur(int16_t valeur) { return static_cast<float>(valeur * static_cast<d
 
 void Generateur::parler(const uint8_t *texte)
 {
-    reinitialiserFiltre();
-    avecWave = reglages.sortieWave();
+    filtre = EtatFiltre{};
+    avecWave = wave != nullptr;
     avecSon = reglages.sortieSon();
     if (recepteur != nullptr) avecWave = avecSon = 0;
     // Each setting step indexes its table relative to the middle step, the
@@ -62,7 +62,7 @@ void Generateur::parler(const uint8_t *texte)
     // when its WAVE output has failed: nothing would receive the samples.
     while (genererPeriode()) {
         if (arretRapide.load(std::memory_order_relaxed)) break;
-        if (!avecSon && avecWave && echecWave() != EchecWave::aucun) break;
+        if (!avecSon && avecWave && wave->echec() != EchecWave::aucun) break;
         if (recepteur != nullptr && reglages.arret() != 0) break;
     }
     if (avecSon) viderSon();

@@ -20,12 +20,15 @@
 #ifndef VOCANE_GENERATEUR_H
 #define VOCANE_GENERATEUR_H
 
+#include "filtre.h"
+
 #include <atomic>
 #include <cstdint>
 
 namespace vocane {
 
 class SortieSon;
+class SortieWave;
 struct Melodie;
 
 // Takes the samples of an utterance in place of the sound output and the
@@ -95,6 +98,9 @@ public:
     // stream, whatever the settings say; a stop request (arret) ends the
     // utterance after the current period.
     RecepteurEchantillons *recepteur = nullptr;
+    // The utterance's WAVE stream, when it writes one (sortieWave on and no
+    // receiver): each period is appended to it.
+    SortieWave *wave = nullptr;
 
     // Fields. Widths are those of the data they hold: they wrap as such.
     float facteurHauteur = 0;  // period = segment length / facteurHauteur
@@ -129,6 +135,7 @@ public:
     uint8_t poidsVoix1[2] = {};
     uint8_t poidsVoix2[2] = {};
     int16_t indexEchantillon = 0;
+    EtatFiltre filtre;          // the output filter, from silence at each utterance
 
 private:
     // The sound output side (sortie_generateur.cpp): releases any previous

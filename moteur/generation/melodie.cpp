@@ -1,7 +1,6 @@
 #include "melodie.h"
 
 #include "formats/codes_phonemes.h"
-#include "commun/tampons.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,12 +14,6 @@ namespace {
 using annexe::MELODIE;
 
 using namespace codes;
-
-// The plan of the current utterance, one entry per byte of the phoneme
-// string and one for its end.
-int8_t hauteurs[TAILLE_TAMPON_PHONEMES + 1];
-uint8_t durees[TAILLE_TAMPON_PHONEMES + 1];
-Melodie plan;
 
 int valeur(const AnnexeLangue &a, const char *cle, int defaut, int min, int max)
 {
@@ -77,10 +70,14 @@ bool lireReglagesMelodie(const AnnexeLangue &a, ReglagesMelodie &r)
     return true;
 }
 
-const Melodie *planifierMelodie(const ReglagesMelodie &r, const uint8_t *chaine, const uint8_t *motsInterrogatifs,
-                                int32_t nombreMots)
+void planifierMelodie(const ReglagesMelodie &r, const uint8_t *chaine, const uint8_t *motsInterrogatifs,
+                      int32_t nombreMots, Melodie &plan)
 {
     const int32_t n = static_cast<int32_t>(std::strlen(reinterpret_cast<const char *>(chaine)));
+    std::vector<int8_t> &hauteurs = plan.hauteur;
+    std::vector<uint8_t> &durees = plan.duree;
+    hauteurs.assign(static_cast<std::size_t>(n) + 1, 0);
+    durees.assign(static_cast<std::size_t>(n) + 1, 0);
     auto estVoyelle = [&](int c) { return c >= 0 && c < 128 && r.voyelle[c]; };
     auto finDePhrase = [&](int c) { return c == r.codePhrase || c == r.codeQuestion || c == r.codeExclamation; };
     auto coupure = [&](int c) { return finDePhrase(c) || c == r.codeVirgule || c == CODE_PAUSE || c == CODE_SILENCE; };
@@ -179,15 +176,12 @@ const Melodie *planifierMelodie(const ReglagesMelodie &r, const uint8_t *chaine,
             }
         }
         if (coupure(c)) duree = 100; // pauses are not lengthened
-        hauteurs[i + 1] = static_cast<int8_t>(std::clamp(cible + r.niveau, -120, 120));
-        durees[i + 1] = static_cast<uint8_t>(duree);
+        hauteurs[static_cast<std::size_t>(i) + 1] = static_cast<int8_t>(std::clamp(cible + r.niveau, -120, 120));
+        durees[static_cast<std::size_t>(i) + 1] = static_cast<uint8_t>(duree);
     }
     hauteurs[0] = static_cast<int8_t>(std::clamp((syllabes.empty() ? 0 : syllabes[0].cible) + r.niveau, -120, 120));
     durees[0] = 100;
-    plan.hauteur = hauteurs;
-    plan.duree = durees;
     plan.lissage = r.lissage / 100.0;
-    return &plan;
 }
 
 } // namespace vocane

@@ -44,6 +44,7 @@
 #include "donnees/annexe_langue.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace vocane {
 
@@ -61,19 +62,19 @@ struct ReglagesMelodie {
 // The plan of one string: per byte index (the generator's reading position,
 // one past the code), the pitch target and the length.
 struct Melodie {
-    const int8_t *hauteur = nullptr; // tenths of a semitone
-    const uint8_t *duree = nullptr;  // percent
+    std::vector<int8_t> hauteur; // tenths of a semitone
+    std::vector<uint8_t> duree;  // percent
     double lissage = 0.3;
 };
 
 // Reads the section; false when the annex has none (no melody).
 bool lireReglagesMelodie(const AnnexeLangue &annexe, ReglagesMelodie &r);
 
-// Plans the melody of chaine into the library-wide plan buffers and returns
-// the plan. motsInterrogatifs[k] is nonzero when word k (counted by word
-// marks from 0) is a question word; nombreMots bounds it.
-const Melodie *planifierMelodie(const ReglagesMelodie &r, const uint8_t *chaine, const uint8_t *motsInterrogatifs,
-                                int32_t nombreMots);
+// Plans the melody of chaine into plan (one entry per byte of the string
+// and one for its end). motsInterrogatifs[k] is nonzero when word k
+// (counted by word marks from 0) is a question word; nombreMots bounds it.
+void planifierMelodie(const ReglagesMelodie &r, const uint8_t *chaine, const uint8_t *motsInterrogatifs,
+                      int32_t nombreMots, Melodie &plan);
 
 } // namespace vocane
 

@@ -119,20 +119,20 @@ bool Generateur::genererPeriode()
     ajouterEntrant(sommes_, p, echantillonsVoix2[1], longueurVoix2[1], poidsVoix2[1]);
     ajouterEntrant(sommes_, p, echantillonsVoix1[1], longueurVoix1[1], poidsVoix1[1]);
 
-    EtatFiltre filtre = etatFiltre;
+    EtatFiltre f = filtre;
     for (int j = 0; j < p; ++j) {
         indexEchantillon = static_cast<int16_t>(j);
-        const int16_t e = ecreter(filtre.filtrer(appliquerVolume(static_cast<int16_t>(sommes_[j]), facteurVolume)));
+        const int16_t e = ecreter(f.filtrer(appliquerVolume(static_cast<int16_t>(sommes_[j]), facteurVolume)));
         periode_[j] = e;
         if (avecSon && !pousserSon(e)) {
             // Stopped: the refused sample and those before it are written.
-            etatFiltre = filtre;
-            if (avecWave) ecrireEchantillonsWave(periode_, j + 1);
+            filtre = f;
+            if (avecWave) wave->ecrire(periode_, j + 1);
             return false;
         }
     }
-    etatFiltre = filtre;
-    if (avecWave) ecrireEchantillonsWave(periode_, p);
+    filtre = f;
+    if (avecWave) wave->ecrire(periode_, p);
     if (recepteur != nullptr && !recepteur->recevoir(periode_, p)) return false;
 
     // A period of length 0 makes no sample but is charged as one: with a

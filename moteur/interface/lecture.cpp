@@ -80,7 +80,6 @@ void arreterLectureVerrouille()
         poigneeTache = nullptr;
     }
     reglages.fixerIndexMot(-1);
-    fermerWave();
     libererSortie();
 }
 
@@ -123,8 +122,9 @@ void tacheEchantillons(DemandeLecture *d)
 
     traduire(d->texte);
     {
+        Melodie plan;
         Generateur generateur;
-        generateur.melodie = planifier(tamponPhonemes);
+        generateur.melodie = planifier(tamponPhonemes, plan) ? &plan : nullptr;
         generateur.recepteur = d->recepteur;
         d->recepteur->commencer();
         generateur.parler(tamponPhonemes);
@@ -155,13 +155,17 @@ void tacheLecture(DemandeLecture *d)
     reglages.fixerNomFichierWave(d->nomFichierWave);
 
     traduire(d->texte);
-    ouvrirWave();
+    SortieWave wave;
+    const bool avecWave = reglages.sortieWave() != 0;
+    if (avecWave) wave.ouvrir(d->nomFichierWave);
     {
+        Melodie plan;
         Generateur generateur;
-        generateur.melodie = planifier(tamponPhonemes);
+        generateur.melodie = planifier(tamponPhonemes, plan) ? &plan : nullptr;
+        generateur.wave = avecWave ? &wave : nullptr;
         generateur.parler(tamponPhonemes);
     }
-    fermerWave();
+    wave.fermer();
     libererSortie();
     libererDemande(d);
     reglages.fixerIndexMot(-1);
@@ -241,14 +245,15 @@ bool demanderLecture(const char *texte, int16_t volume, int16_t debit, int16_t h
     return true;
 }
 
-const Melodie *planifier(const uint8_t *chaine)
+bool planifier(const uint8_t *chaine, Melodie &plan)
 {
     ReglagesMelodie r;
-    if (!lireReglagesMelodie(tableLangue.annexe, r)) return nullptr;
+    if (!lireReglagesMelodie(tableLangue.annexe, r)) return false;
     // Question words come from the normalisation stage, which phonetic
     // input does not pass through.
     if (reglages.modePhonetique() != 0) std::memset(motsInterrogatifs, 0, sizeof motsInterrogatifs);
-    return planifierMelodie(r, chaine, motsInterrogatifs, MAX_MARQUES + 1);
+    planifierMelodie(r, chaine, motsInterrogatifs, MAX_MARQUES + 1, plan);
+    return true;
 }
 
 void traduire(const uint8_t *texteMarque, ObservateurTrace observateur, void *contexte)

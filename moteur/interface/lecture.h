@@ -70,16 +70,17 @@ uint8_t *preparerTexte(const char *texte, int32_t *origines = nullptr);
 void traduire(const uint8_t *texteMarque, ObservateurTrace observateur = nullptr,
               void *contexte = nullptr);
 
-// The melody of a phoneme string just translated, when the language table
-// has one; null otherwise.
+// The melody of a phoneme string just translated, into plan; false when the
+// language table has none.
 struct Melodie;
-const Melodie *planifier(const uint8_t *chaine);
+bool planifier(const uint8_t *chaine, Melodie &plan);
 
 // The speaking thread's body; frees the request.
 void tacheLecture(DemandeLecture *demande);
 
-// Stops the utterance in progress and waits for its thread; then sets
-// indexMot to 0, finishes a WAVE file still open and releases the output.
+// Stops the utterance in progress and waits for its thread, which has
+// finished its WAVE file by then; then sets indexMot to 0 and releases the
+// output.
 // Takes its turn among the requests, as demanderLecture does. With sound
 // off nothing observes the stop flag: the wait lasts until the whole text
 // is generated, so a WAVE file a host asked for is complete.

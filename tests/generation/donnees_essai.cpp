@@ -175,22 +175,24 @@ VoixEssai voixSimple()
     return v;
 }
 
+int32_t compteDernierWave = 0;
+
 std::vector<int16_t> dire(const char *chaine, bool (*pousser)(int16_t), int16_t son, const vocane::Melodie *melodie)
 {
     const std::string chemin = cheminTemporaire("sortie.wav");
-    vocane::reglages.fixerSortieWave(1);
     vocane::reglages.fixerSortieSon(son);
-    vocane::reglages.fixerNomFichierWave(chemin.c_str());
-    vocane::ouvrirWave();
+    vocane::SortieWave wave;
+    wave.ouvrir(chemin.c_str());
     {
         vocane::Generateur g;
         g.pousserRemplacant = pousser;
         g.melodie = melodie;
+        g.wave = &wave;
         g.parler(reinterpret_cast<const uint8_t *>(chaine));
     }
-    vocane::fermerWave();
+    wave.fermer();
+    compteDernierWave = wave.compte();
     vocane::reglages.fixerSortieSon(0);
-    vocane::reglages.fixerNomFichierWave(nullptr);
     const std::vector<uint8_t> octets = lireFichier(chemin);
     std::remove(chemin.c_str());
     std::vector<int16_t> e;

@@ -56,6 +56,9 @@ std::vector<int8_t> periode(int l, int graine);
 TableEssai tableSimple();
 VoixEssai voixSimple();
 
+// The samples the last dire() counted into its WAVE stream.
+extern int32_t compteDernierWave;
+
 // Speaks `chaine` with WAVE output on and returns the samples written.
 // With `son` on, samples for the sound output go to `pousser`; with a
 // `melodie`, the generator follows it.

@@ -6,7 +6,7 @@ set(_moteur ${RACINE}/moteur)
 set(_sources
   ${_essais}/reproduire.cpp ${_essais}/reference.cpp ${_essais}/donnees_essai.cpp ${_essais}/souches.cpp
   ${_moteur}/donnees/base_segments.cpp ${_moteur}/generation/fenetres.cpp
-  ${_moteur}/generation/filtre.cpp ${_moteur}/generation/generateur.cpp
+  ${_moteur}/generation/generateur.cpp
   ${_moteur}/generation/lecture_phonemes.cpp ${_moteur}/generation/marche.cpp
   ${_moteur}/generation/periode.cpp
   ${_moteur}/donnees/table_langue.cpp ${_moteur}/donnees/annexe_langue.cpp ${_moteur}/donnees/verification_table.cpp

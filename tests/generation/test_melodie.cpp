@@ -32,8 +32,10 @@ struct Plan {
 Plan planifier(const char *chaine, const uint8_t *interrogatifs = nullptr)
 {
     const uint8_t aucun[8] = {};
-    const vocane::Melodie *m = vocane::planifierMelodie(reglagesEssai(), reinterpret_cast<const uint8_t *>(chaine),
-                                                        interrogatifs != nullptr ? interrogatifs : aucun, 8);
+    vocane::Melodie plan;
+    vocane::planifierMelodie(reglagesEssai(), reinterpret_cast<const uint8_t *>(chaine),
+                             interrogatifs != nullptr ? interrogatifs : aucun, 8, plan);
+    const vocane::Melodie *m = &plan;
     Plan p;
     for (std::size_t i = 0; i < std::strlen(chaine); ++i) {
         p.hauteur.push_back(m->hauteur[i + 1]);
@@ -124,15 +126,9 @@ protected:
     // target and one length everywhere.
     static std::vector<int16_t> dire(const char *chaine, int dixiemes, int duree)
     {
-        static int8_t hauteurs[64];
-        static uint8_t durees[64];
-        for (int i = 0; i < 64; ++i) {
-            hauteurs[i] = static_cast<int8_t>(dixiemes);
-            durees[i] = static_cast<uint8_t>(duree);
-        }
         vocane::Melodie m;
-        m.hauteur = hauteurs;
-        m.duree = durees;
+        m.hauteur.assign(64, static_cast<int8_t>(dixiemes));
+        m.duree.assign(64, static_cast<uint8_t>(duree));
         m.lissage = 1.0;
         return essai::dire(chaine, nullptr, 0, &m);
     }

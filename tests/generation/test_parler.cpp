@@ -30,7 +30,7 @@ TEST_F(Parler, NothingToSayMakesNoSample)
 {
     EXPECT_TRUE(essai::dire("").empty());
     EXPECT_TRUE(essai::dire("]_]_").empty());
-    EXPECT_EQ(vocane::compteurWave, 0);
+    EXPECT_EQ(essai::compteDernierWave, 0);
 }
 
 TEST_F(Parler, FactorOneMakesWholePeriodsOfTheSegmentLength)
@@ -38,7 +38,7 @@ TEST_F(Parler, FactorOneMakesWholePeriodsOfTheSegmentLength)
     const std::vector<int16_t> e = essai::dire("BC");
     ASSERT_FALSE(e.empty());
     EXPECT_EQ(e.size() % 100, 0u);
-    EXPECT_EQ(static_cast<std::size_t>(vocane::compteurWave), e.size());
+    EXPECT_EQ(static_cast<std::size_t>(essai::compteDernierWave), e.size());
     // Speaking again gives the same samples: the filter is reset each time.
     EXPECT_EQ(essai::dire("BC"), e);
 }

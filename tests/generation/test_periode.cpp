@@ -104,16 +104,16 @@ TEST(Periode, PeriodIsTheSumOfTheFourReadingsThroughVolumeAndFilter)
                 g.echantillonsVoix1[1] = c.data(), g.longueurVoix1[1] = 120, g.poidsVoix1[1] = w;
                 g.echantillonsVoix2[1] = d.data(), g.longueurVoix2[1] = 37, g.poidsVoix2[1] = 0;
                 sortis.clear();
-                vocane::reinitialiserFiltre();
+                g.filtre = vocane::EtatFiltre{};
                 ASSERT_TRUE(g.genererPeriode());
                 ASSERT_EQ(sortis.size(), static_cast<std::size_t>(p));
-                vocane::reinitialiserFiltre();
+                vocane::EtatFiltre filtre;
                 for (int16_t j = 0; j < p; ++j) {
                     const auto s = static_cast<int16_t>(g.echantillonSortant(j, b.data(), 61, 7) +
                                                         g.echantillonSortant(j, a.data(), 100, w) +
                                                         g.echantillonEntrant(j, d.data(), 37, 0) +
                                                         g.echantillonEntrant(j, c.data(), 120, w));
-                    const int16_t e = vocane::ecreter(vocane::etatFiltre.filtrer(vocane::appliquerVolume(s, volume)));
+                    const int16_t e = vocane::ecreter(filtre.filtrer(vocane::appliquerVolume(s, volume)));
                     ASSERT_EQ(sortis[static_cast<std::size_t>(j)], e) << "period " << p << " sample " << j;
                 }
             }
@@ -159,8 +159,8 @@ TEST(Sortie, VolumeRoundsHalvesUpward)
 
 TEST(Sortie, FilterStartsSilentAndDecaysAfterSteps)
 {
-    vocane::reinitialiserFiltre();
-    EXPECT_EQ(vocane::ecreter(vocane::etatFiltre.filtrer(32768)), 0);
+    vocane::EtatFiltre filtre;
+    EXPECT_EQ(vocane::ecreter(filtre.filtrer(32768)), 0);
 
     // After a step the output jumps by the step and decays: to 0 upward; to
     // -1, -2 or -3 downward, since truncating a positive value rounds down.
@@ -169,11 +169,11 @@ TEST(Sortie, FilterStartsSilentAndDecaysAfterSteps)
         int repos;
     } cas[] = {{1000, 0}, {5, 0}, {1, 0}, {-1, -1}, {-2, -2}, {-3, -3}, {-4, -3}, {-1000, -3}};
     for (const auto &c : cas) {
-        vocane::reinitialiserFiltre();
-        const int premier = vocane::ecreter(vocane::etatFiltre.filtrer(32768 + c.marche));
+        vocane::EtatFiltre filtre;
+        const int premier = vocane::ecreter(filtre.filtrer(32768 + c.marche));
         EXPECT_EQ(premier, c.marche);
         int e = premier;
-        for (int n = 0; n < 300; ++n) e = vocane::ecreter(vocane::etatFiltre.filtrer(32768 + c.marche));
+        for (int n = 0; n < 300; ++n) e = vocane::ecreter(filtre.filtrer(32768 + c.marche));
         EXPECT_EQ(e, c.repos) << "step " << c.marche;
     }
 }
@@ -187,10 +187,10 @@ TEST(Sortie, ClippingAtPlusAndMinus32766KeepsTheFilterUnclipped)
                {32768 - 32766, -32766}, {32768 - 32767, -32766}, {32768 - 32768, -32766}, {-100000, -32766}};
     for (const auto &c : cas) EXPECT_EQ(vocane::ecreter(c.y), c.e) << c.y;
 
-    vocane::reinitialiserFiltre();
-    const int32_t y = vocane::etatFiltre.filtrer(32768 + 50000);
+    vocane::EtatFiltre filtre;
+    const int32_t y = filtre.filtrer(32768 + 50000);
     EXPECT_EQ(vocane::ecreter(y), 32766);
-    EXPECT_EQ(vocane::etatFiltre.sortiePrecedente, 32768 + 50000);
+    EXPECT_EQ(filtre.sortiePrecedente, 32768 + 50000);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "fichiers.h"
 
-#include "commun/reglages.h"
 #include "son/wave.h"
 
 #include <gtest/gtest.h>
@@ -15,28 +14,31 @@
 using namespace vocane;
 using namespace essai;
 
+namespace vocane {
+// The writer's seam for tests: a count near 4 GiB without writing 4 GiB.
+struct EssaiWave {
+    static void fixerCompte(SortieWave &w, int32_t n) { w.compteur_ = n; }
+};
+} // namespace vocane
+
 namespace {
 
 class Wave : public ::testing::Test {
 protected:
-    void SetUp() override { reglages.fixerSortieWave(1); }
-    void TearDown() override
+    SortieWave w;
+    std::string nom;
+    void parler(int n)
     {
-        reglages.fixerSortieWave(0);
-        reglages.fixerNomFichierWave(nullptr);
-    }
-    static void parler(int n)
-    {
-        ouvrirWave();
-        for (int i = 0; i < n; ++i) ecrireEchantillonWave(static_cast<int16_t>(i * 1000 - 20000));
-        fermerWave();
+        w.ouvrir(nom.c_str());
+        for (int i = 0; i < n; ++i) w.ecrire(static_cast<int16_t>(i * 1000 - 20000));
+        w.fermer();
     }
 };
 
 TEST_F(Wave, LengthsMatchTheSamples)
 {
     const std::string chemin = cheminTemporaire("n.wav");
-    reglages.fixerNomFichierWave(chemin.c_str());
+    nom = chemin;
     for (int n : {0, 1, 37}) {
         parler(n);
         const auto f = lireFichier(chemin);
@@ -55,29 +57,27 @@ TEST_F(Wave, LengthsMatchTheSamples)
     }
     // A second close after the same open changes nothing.
     parler(3);
-    fermerWave();
+    w.fermer();
     EXPECT_EQ(lireFichier(chemin).size(), 50u);
 }
 
-TEST_F(Wave, SwitchOffTouchesNothing)
+TEST_F(Wave, AWriterNeverOpenedTouchesNothing)
 {
-    const std::string chemin = cheminTemporaire("rien.wav");
-    std::remove(chemin.c_str());
-    reglages.fixerNomFichierWave(chemin.c_str());
-    reglages.fixerSortieWave(0);
-    ouvrirWave();
-    fermerWave();
-    EXPECT_TRUE(lireFichier(chemin).empty());
-    EXPECT_EQ(fluxWave, nullptr);
+    SortieWave jamais;
+    jamais.ecrire(5);
+    jamais.fermer();
+    EXPECT_FALSE(jamais.ouverte());
+    EXPECT_EQ(jamais.compte(), 0);
+    EXPECT_EQ(jamais.echec(), EchecWave::aucun);
 }
 
 TEST_F(Wave, AFileThatCannotBeCreatedLeavesTheWriterReady)
 {
-    reglages.fixerNomFichierWave("/nonexistent/dossier/x.wav");
+    nom = "/nonexistent/dossier/x.wav";
     parler(10); // nothing written, sought or closed on a failed stream
-    EXPECT_EQ(fluxWave, nullptr);
+    EXPECT_FALSE(w.ouverte());
     const std::string chemin = cheminTemporaire("apres.wav");
-    reglages.fixerNomFichierWave(chemin.c_str());
+    nom = chemin;
     parler(4);
     EXPECT_EQ(lireFichier(chemin).size(), 52u);
 }
@@ -101,11 +101,11 @@ TEST_F(Wave, FailuresAreToldAndLeaveNoHalfFile)
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
-        reglages.fixerNomFichierWave(c.chemin.c_str());
+        nom = c.chemin;
         parler(5000);
-        EXPECT_EQ(echecWave(), c.echec);
-        EXPECT_EQ(erreurSystemeWave(), c.erreur);
-        EXPECT_EQ(fluxWave, nullptr);
+        EXPECT_EQ(w.echec(), c.echec);
+        EXPECT_EQ(w.erreurSysteme(), c.erreur);
+        EXPECT_FALSE(w.ouverte());
     }
     struct stat etat {};
     EXPECT_EQ(stat("/dev/full", &etat), 0) << "a device is never removed";
@@ -121,16 +121,16 @@ TEST_F(Wave, FailuresAreToldAndLeaveNoHalfFile)
     rlimit limite = avant;
     limite.rlim_cur = 8192;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
-    reglages.fixerNomFichierWave(chemin.c_str());
+    nom = chemin;
     parler(20000);
     setrlimit(RLIMIT_FSIZE, &avant);
-    EXPECT_EQ(echecWave(), EchecWave::ecriture);
-    EXPECT_EQ(erreurSystemeWave(), EFBIG);
+    EXPECT_EQ(w.echec(), EchecWave::ecriture);
+    EXPECT_EQ(w.erreurSysteme(), EFBIG);
     EXPECT_FALSE(std::filesystem::exists(chemin));
 
     // The next utterance starts afresh.
     parler(3);
-    EXPECT_EQ(echecWave(), EchecWave::aucun);
+    EXPECT_EQ(w.echec(), EchecWave::aucun);
     EXPECT_EQ(lireFichier(chemin).size(), 50u);
     std::remove(chemin.c_str());
 }
@@ -140,15 +140,14 @@ TEST_F(Wave, FailuresAreToldAndLeaveNoHalfFile)
 TEST_F(Wave, AStreamStopsBeforeFourGibibytes)
 {
     const std::string chemin = cheminTemporaire("plein.wav");
-    reglages.fixerNomFichierWave(chemin.c_str());
-    ouvrirWave();
-    compteurWave = WAVE_MAX_ECHANTILLONS - 3; // as if 4 GiB had been written
+    w.ouvrir(chemin.c_str());
+    EssaiWave::fixerCompte(w, WAVE_MAX_ECHANTILLONS - 3); // as if 4 GiB had been written
     const int16_t e[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    ecrireEchantillonsWave(e, 10);
-    ecrireEchantillonsWave(e, 10); // dropped
-    EXPECT_EQ(compteurWave, WAVE_MAX_ECHANTILLONS);
-    fermerWave();
-    EXPECT_EQ(echecWave(), EchecWave::taille);
+    w.ecrire(e, 10);
+    w.ecrire(e, 10); // dropped
+    EXPECT_EQ(w.compte(), WAVE_MAX_ECHANTILLONS);
+    w.fermer();
+    EXPECT_EQ(w.echec(), EchecWave::taille);
     const auto f = lireFichier(chemin);
     ASSERT_EQ(f.size(), 44u + 6u);
     EXPECT_EQ(lire32(f, 40), 4294967258u);     // 2 x the samples

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "texte/conversion_utf8.h"
+#include "generation/melodie.h"
 #include "interface/lecture.h"
 #include "commun/marques_mots.h"
 #include "commun/reglages.h"
@@ -186,7 +187,8 @@ TEST_F(Pretraitement, ReecritCeQueLesReglesLiraientMal) {
 }
 
 TEST_F(Pretraitement, LaFinDuTexteFinitLeDernierMot) {
-    ASSERT_NE(vocane::planifier(reinterpret_cast<const uint8_t*>("A")), nullptr) << "the table has a melody";
+    vocane::Melodie plan;
+    ASSERT_TRUE(vocane::planifier(reinterpret_cast<const uint8_t*>("A"), plan)) << "the table has a melody";
     // A word alone is read as it is before a full stop and inside a sentence.
     const char* mots[] = {"parler", "je", "sept", "ville", "Ils parlent", "minutes", "soleil", "Bonjour",
                           "tranquille", "femme", "les enfants", "un ami", "monsieur", "1er", "la SNCF",
@@ -269,7 +271,8 @@ TEST_F(AnnexeAbimee, EstRefuseeEntiere) {
     // Without its annex the table reads the end of a text as it always did,
     // and has no melody: the generator makes its periods as it always did.
     EXPECT_NE(phonemes("parler"), phonemes("parler."));
-    EXPECT_EQ(vocane::planifier(vocane::tamponPhonemes), nullptr);
+    vocane::Melodie plan;
+    EXPECT_FALSE(vocane::planifier(vocane::tamponPhonemes, plan));
 }
 
 }  // namespace

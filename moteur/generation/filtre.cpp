@@ -1,7 +1,0 @@
-#include "filtre.h"
-
-namespace vocane {
-
-EtatFiltre etatFiltre;
-
-} // namespace vocane
