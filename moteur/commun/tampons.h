@@ -1,6 +1,7 @@
-// The two library-wide work buffers of the current utterance: the normalised
+// The work buffers of one utterance: the rewritten text, the normalised
 // text and the phoneme string, sized so that no text the engine accepts is
-// cut on its way to the phoneme string.
+// cut on its way to the phoneme string, and the question words that the
+// normalisation finds for the melody.
 //
 // Worst case of an accepted text, stage by stage:
 //
@@ -34,7 +35,10 @@
 #ifndef VOCANE_TAMPONS_H
 #define VOCANE_TAMPONS_H
 
+#include "marques_mots.h"
+
 #include <cstdint>
+#include <memory>
 
 namespace vocane {
 
@@ -51,9 +55,23 @@ inline constexpr int32_t TAILLE_TAMPON_PHONEMES = PHONEMES_MAX + 1;       // 426
 static_assert(TAILLE_TAMPON_TEXTE == 26670 && TAILLE_TAMPON_PHONEMES == 426705);
 static_assert(TAILLE_TAMPON_PHONEMES > TEXTE_MARQUE_MAX, "phonetic input fits as well");
 
-extern uint8_t tamponPretraitement[TAILLE_TAMPON_PRETRAITEMENT];
-extern uint8_t tamponTexte[TAILLE_TAMPON_TEXTE];
-extern uint8_t tamponPhonemes[TAILLE_TAMPON_PHONEMES];
+// About 470 KB, taken from the heap for each utterance: zeroed pages that
+// the system maps as they are first written, so a short text costs a few
+// pages of memory, not the whole of it.
+struct Tampons {
+    uint8_t pretraitement[TAILLE_TAMPON_PRETRAITEMENT]; // the rewritten text
+    uint8_t texte[TAILLE_TAMPON_TEXTE];                 // the normalised text
+    uint8_t phonemes[TAILLE_TAMPON_PHONEMES];           // the phoneme string
+    uint8_t motsInterrogatifs[MAX_MARQUES + 1];         // per word: a question word
+};
+
+struct LibererTampons {
+    void operator()(Tampons *t) const;
+};
+using TamponsEnonce = std::unique_ptr<Tampons, LibererTampons>;
+
+// A zeroed set of buffers, or null when memory is short.
+TamponsEnonce allouerTampons();
 
 } // namespace vocane
 

@@ -120,14 +120,17 @@ void tacheEchantillons(DemandeLecture *d)
 {
     appliquerReglages(d);
 
-    traduire(d->texte);
-    {
+    // Without memory for its buffers the utterance says nothing.
+    if (TamponsEnonce t = allouerTampons()) {
+        traduire(d->texte, *t);
         Melodie plan;
         Generateur generateur;
-        generateur.melodie = planifier(tamponPhonemes, plan) ? &plan : nullptr;
+        generateur.melodie = planifier(*t, plan) ? &plan : nullptr;
         generateur.recepteur = d->recepteur;
         d->recepteur->commencer();
-        generateur.parler(tamponPhonemes);
+        generateur.parler(t->phonemes);
+    } else {
+        d->recepteur->commencer();
     }
     d->recepteur->terminer();
     libererDemande(d);
@@ -154,18 +157,22 @@ void tacheLecture(DemandeLecture *d)
     reglages.fixerSortieWave(d->sortieWave);
     reglages.fixerNomFichierWave(d->nomFichierWave);
 
-    traduire(d->texte);
+    // Without memory for its buffers the utterance says nothing (a WAVE
+    // file that was asked for is still made, empty).
+    TamponsEnonce t = allouerTampons();
+    if (t) traduire(d->texte, *t);
     SortieWave wave;
     const bool avecWave = reglages.sortieWave() != 0;
     if (avecWave) wave.ouvrir(d->nomFichierWave);
-    {
+    if (t) {
         Melodie plan;
         Generateur generateur;
-        generateur.melodie = planifier(tamponPhonemes, plan) ? &plan : nullptr;
+        generateur.melodie = planifier(*t, plan) ? &plan : nullptr;
         generateur.wave = avecWave ? &wave : nullptr;
-        generateur.parler(tamponPhonemes);
+        generateur.parler(t->phonemes);
     }
     wave.fermer();
+    t.reset();
     libererSortie();
     libererDemande(d);
     reglages.fixerIndexMot(-1);
@@ -245,34 +252,34 @@ bool demanderLecture(const char *texte, int16_t volume, int16_t debit, int16_t h
     return true;
 }
 
-bool planifier(const uint8_t *chaine, Melodie &plan)
+bool planifier(Tampons &t, Melodie &plan)
 {
     ReglagesMelodie r;
     if (!lireReglagesMelodie(tableLangue.annexe, r)) return false;
     // Question words come from the normalisation stage, which phonetic
     // input does not pass through.
-    if (reglages.modePhonetique() != 0) std::memset(motsInterrogatifs, 0, sizeof motsInterrogatifs);
-    planifierMelodie(r, chaine, motsInterrogatifs, MAX_MARQUES + 1, plan);
+    if (reglages.modePhonetique() != 0) std::memset(t.motsInterrogatifs, 0, sizeof t.motsInterrogatifs);
+    planifierMelodie(r, t.phonemes, t.motsInterrogatifs, MAX_MARQUES + 1, plan);
     return true;
 }
 
-void traduire(const uint8_t *texteMarque, ObservateurTrace observateur, void *contexte)
+void traduire(const uint8_t *texteMarque, Tampons &t, ObservateurTrace observateur, void *contexte)
 {
     Phonetiseur phonetiseur;
     phonetiseur.observer(observateur, contexte);
     if (reglages.modePhonetique() != 0) {
-        phonetiseur.lirePhonetique(texteMarque, tamponPhonemes);
+        phonetiseur.lirePhonetique(texteMarque, t.phonemes);
     } else {
         // A table with an annex has its text rewritten first (numbers with
         // endings, units, acronyms...; the end of the text made a sentence end).
         const uint8_t *texte = texteMarque;
         if (tableLangue.annexe.presente()) {
-            pretraiter(tableLangue.annexe, texteMarque, tamponPretraitement, TAILLE_TAMPON_PRETRAITEMENT,
-                       reglages.modeBavard() == 1, reglages.modeCompta() != 0);
-            texte = tamponPretraitement;
+            pretraiter(tableLangue.annexe, texteMarque, t.pretraitement, TAILLE_TAMPON_PRETRAITEMENT,
+                       reglages.modeBavard() == 1, reglages.modeCompta() != 0, t.motsInterrogatifs);
+            texte = t.pretraitement;
         }
-        phonetiseur.normaliser(texte, tamponTexte);
-        phonetiseur.appliquerRegles(tamponTexte, tamponPhonemes);
+        phonetiseur.normaliser(texte, t.texte);
+        phonetiseur.appliquerRegles(t.texte, t.phonemes);
     }
 }
 

@@ -64,16 +64,17 @@ void attendreLecture();
 // offset in `texte` (and one more entry for its end).
 uint8_t *preparerTexte(const char *texte, int32_t *origines = nullptr);
 
-// Translates a marked text into tamponPhonemes with the current settings
+// Translates a marked text into t.phonemes with the current settings
 // (phonetic input or rules), on the calling thread; `observateur`, when
 // given, is told which rules fire.
-void traduire(const uint8_t *texteMarque, ObservateurTrace observateur = nullptr,
+struct Tampons;
+void traduire(const uint8_t *texteMarque, Tampons &t, ObservateurTrace observateur = nullptr,
               void *contexte = nullptr);
 
-// The melody of a phoneme string just translated, into plan; false when the
-// language table has none.
+// The melody of the phoneme string just translated into t, into plan; false
+// when the language table has none.
 struct Melodie;
-bool planifier(const uint8_t *chaine, Melodie &plan);
+bool planifier(Tampons &t, Melodie &plan);
 
 // The speaking thread's body; frees the request.
 void tacheLecture(DemandeLecture *demande);

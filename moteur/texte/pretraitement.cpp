@@ -11,8 +11,6 @@
 
 namespace vocane {
 
-uint8_t motsInterrogatifs[MAX_MARQUES + 1];
-
 namespace {
 
 using namespace annexe;
@@ -543,7 +541,7 @@ bool Etape::reecrire(std::size_t k, std::string &r)
 } // namespace
 
 void pretraiter(const AnnexeLangue &annexe, const uint8_t *texte, uint8_t *sortie, int32_t capacite,
-                bool ponctuationLue, bool grouperChiffres)
+                bool ponctuationLue, bool grouperChiffres, uint8_t *motsInterrogatifs)
 {
     const int32_t longueur = static_cast<int32_t>(std::strlen(reinterpret_cast<const char *>(texte)));
     std::string out;
@@ -578,7 +576,9 @@ void pretraiter(const AnnexeLangue &annexe, const uint8_t *texte, uint8_t *sorti
 
     // Question words: the first or second word of a sentence ("Quand",
     // "À quelle heure"), but not after "est-ce" ("Est-ce que" asks yes or no).
-    std::memset(motsInterrogatifs, 0, sizeof motsInterrogatifs);
+    uint8_t sansSuite[MAX_MARQUES + 1];
+    if (motsInterrogatifs == nullptr) motsInterrogatifs = sansSuite;
+    std::memset(motsInterrogatifs, 0, MAX_MARQUES + 1);
     bool apresEstCe = false;
     for (std::size_t k = 0, rang = 0; k < etendues.size(); ++k) {
         const Mot &m = etape.mots[k];

@@ -33,18 +33,17 @@
 
 namespace vocane {
 
-// Word k of the last text rewritten (counted by its word marks from 0) is a
-// question word near the start of its sentence (annex section
-// INTERROGATIFS): the melody of its question starts high and falls.
-extern uint8_t motsInterrogatifs[MAX_MARQUES + 1];
-
 // Writes the rewritten texte into sortie (capacite bytes, terminator
 // included, at least the length of texte + 1). Words whose rewriting would
 // not fit are copied unchanged, so nothing of the text is ever lost.
 // ponctuationLue: punctuation is read aloud (modeBavard 1); grouperChiffres:
-// spaces group digits (modeCompta 1).
+// spaces group digits (modeCompta 1). motsInterrogatifs, when given
+// (MAX_MARQUES + 1 entries), receives 1 for word k (counted by its word
+// marks from 0) when it is a question word near the start of its sentence
+// (annex section INTERROGATIFS): the melody of its question starts high and
+// falls; 0 for every other word.
 void pretraiter(const AnnexeLangue &annexe, const uint8_t *texte, uint8_t *sortie, int32_t capacite,
-                bool ponctuationLue, bool grouperChiffres = true);
+                bool ponctuationLue, bool grouperChiffres = true, uint8_t *motsInterrogatifs = nullptr);
 
 } // namespace vocane
 

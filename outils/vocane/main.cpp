@@ -302,12 +302,14 @@ int main(int argc, char **argv)
                 std::cerr << "vocane : Vocane.sym introuvable, règles montrées par leur position\n";
             trace.suivre(std::cout);
         }
+        vocane::TamponsEnonce tampons = vocane::allouerTampons();
+        if (!tampons) return erreur("mémoire insuffisante");
         for (const auto &demande : demandes) {
             uint8_t *marque = vocane::preparerTexte(demande.texte.c_str());
             if (marque == nullptr) return erreur("mémoire insuffisante");
-            vocane::traduire(marque, tracer ? &vocane::outil::Trace::observateur : nullptr, &trace);
+            vocane::traduire(marque, *tampons, tracer ? &vocane::outil::Trace::observateur : nullptr, &trace);
             delete[] marque;
-            const std::string chaine(reinterpret_cast<const char *>(vocane::tamponPhonemes));
+            const std::string chaine(reinterpret_cast<const char *>(tampons->phonemes));
             std::cout << (phonemes ? vocane::outil::enAlphabet(chaine, codes) : vocane::outil::enApi(chaine)) << '\n';
         }
         vocane::reglages.fixerIndexMot(-1);

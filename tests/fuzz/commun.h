@@ -150,8 +150,15 @@ inline void exiger(bool condition, const char *quoi)
     }
 }
 
+// The work buffers of the target's utterances.
+inline vocane::Tampons &tampons()
+{
+    static vocane::TamponsEnonce t = vocane::allouerTampons();
+    return *t;
+}
+
 // The request `texte` (NUL-terminated) through preparation, normalisation
-// and the rules; the phoneme string is left in tamponPhonemes. Checks the
+// and the rules; the phoneme string is left in tampons().phonemes. Checks the
 // translator's output bound.
 inline void traduire(const char *texte)
 {
@@ -159,16 +166,16 @@ inline void traduire(const char *texte)
     if (marque == nullptr) return;
     const uint8_t *t = marque;
     if (vocane::tableLangue.annexe.presente()) {
-        vocane::pretraiter(vocane::tableLangue.annexe, marque, vocane::tamponPretraitement,
+        vocane::pretraiter(vocane::tableLangue.annexe, marque, tampons().pretraitement,
                            vocane::TAILLE_TAMPON_PRETRAITEMENT, vocane::reglages.modeBavard() == 1);
-        t = vocane::tamponPretraitement;
+        t = tampons().pretraitement;
     }
     vocane::Phonetiseur p;
-    p.normaliser(t, vocane::tamponTexte);
-    p.appliquerRegles(vocane::tamponTexte, vocane::tamponPhonemes);
+    p.normaliser(t, tampons().texte);
+    p.appliquerRegles(tampons().texte, tampons().phonemes);
     delete[] marque;
-    const std::size_t n = std::strlen(reinterpret_cast<const char *>(vocane::tamponTexte));
-    const std::size_t m = std::strlen(reinterpret_cast<const char *>(vocane::tamponPhonemes));
+    const std::size_t n = std::strlen(reinterpret_cast<const char *>(tampons().texte));
+    const std::size_t m = std::strlen(reinterpret_cast<const char *>(tampons().phonemes));
     exiger(m <= n * vocane::OCTETS_PAR_CARACTERE_MAX, "phoneme bytes per normalised byte");
 }
 

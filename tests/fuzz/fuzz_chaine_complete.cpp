@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, std::size_t taille
     fuzz::reglagesParDefaut(static_cast<int16_t>(((drapeaux >> 1) & 3) % 3), 1);
     std::string texte(reinterpret_cast<const char *>(donnees + lus), taille - lus);
     fuzz::traduire(texte.c_str());
-    const std::size_t n = std::strlen(reinterpret_cast<const char *>(vocane::tamponPhonemes));
-    fuzz::dire(vocane::tamponPhonemes, (n + 1) * fuzz::borneParOctet());
+    const std::size_t n = std::strlen(reinterpret_cast<const char *>(fuzz::tampons().phonemes));
+    fuzz::dire(fuzz::tampons().phonemes, (n + 1) * fuzz::borneParOctet());
     return 0;
 }

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, std::size_t taille
     }
     fuzz::reglagesParDefaut(static_cast<int16_t>((donnees[0] >> 1) % 3), 1);
     fuzz::traduire("Bonjour, il est 17 h 42 ; l'été (déjà) coûte 12,50 € !");
-    const std::size_t n = std::strlen(reinterpret_cast<const char *>(vocane::tamponPhonemes));
-    fuzz::dire(vocane::tamponPhonemes, (n + 1) * fuzz::borneParOctet());
+    const std::size_t n = std::strlen(reinterpret_cast<const char *>(fuzz::tampons().phonemes));
+    fuzz::dire(fuzz::tampons().phonemes, (n + 1) * fuzz::borneParOctet());
     return 0;
 }

@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, std::size_t taille
         uint8_t *marque = vocane::preparerTexte(texte.c_str());
         if (marque == nullptr) return 0;
         vocane::Phonetiseur p;
-        p.lirePhonetique(marque, vocane::tamponPhonemes);
-        fuzz::exiger(std::strlen(reinterpret_cast<const char *>(vocane::tamponPhonemes)) <=
+        p.lirePhonetique(marque, fuzz::tampons().phonemes);
+        fuzz::exiger(std::strlen(reinterpret_cast<const char *>(fuzz::tampons().phonemes)) <=
                          std::strlen(reinterpret_cast<const char *>(marque)),
                      "phonetic input: a byte at most per marked byte");
         delete[] marque;

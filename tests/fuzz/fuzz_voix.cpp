@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, std::size_t taille
         vocane::tableLangue.chargerTable(VOCANE_TABLE);
         fuzz::reglagesParDefaut(0, 1);
         fuzz::traduire("Bonjour, quelle heure est-il ? Les enfants chantent.");
-        return std::string(reinterpret_cast<const char *>(vocane::tamponPhonemes));
+        return std::string(reinterpret_cast<const char *>(fuzz::tampons().phonemes));
     }();
     if (!fuzz::ecrireEntree(chemin, (donnees[0] & 1) == 0, donnees, taille, fuzz::voixReelle())) return 0;
     vocane::baseSegments.chargerSegments(chemin.c_str());

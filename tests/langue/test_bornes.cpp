@@ -32,6 +32,15 @@
 #include <vector>
 
 namespace {
+// The work buffers of the utterances this file translates.
+vocane::Tampons &tampons()
+{
+    static vocane::TamponsEnonce t = vocane::allouerTampons();
+    return *t;
+}
+} // namespace
+
+namespace {
 
 using Octets = std::vector<uint8_t>;
 
@@ -67,16 +76,16 @@ Traduction traduire(const std::string &texte, int16_t bavard)
     if (marque == nullptr) throw std::bad_alloc();
     const uint8_t *t = marque;
     if (vocane::tableLangue.annexe.presente()) {
-        vocane::pretraiter(vocane::tableLangue.annexe, marque, vocane::tamponPretraitement,
+        vocane::pretraiter(vocane::tableLangue.annexe, marque, tampons().pretraitement,
                            vocane::TAILLE_TAMPON_PRETRAITEMENT, bavard == 1);
-        t = vocane::tamponPretraitement;
+        t = tampons().pretraitement;
     }
     vocane::Phonetiseur p;
-    p.normaliser(t, vocane::tamponTexte);
-    p.appliquerRegles(vocane::tamponTexte, vocane::tamponPhonemes);
+    p.normaliser(t, tampons().texte);
+    p.appliquerRegles(tampons().texte, tampons().phonemes);
     delete[] marque;
-    return {std::strlen(reinterpret_cast<const char *>(vocane::tamponTexte)),
-            std::strlen(reinterpret_cast<const char *>(vocane::tamponPhonemes)), p.plusLongMorceau};
+    return {std::strlen(reinterpret_cast<const char *>(tampons().texte)),
+            std::strlen(reinterpret_cast<const char *>(tampons().phonemes)), p.plusLongMorceau};
 }
 
 // Samples the generator makes for the phoneme string in tamponPhonemes.
@@ -94,7 +103,7 @@ std::size_t dire(const std::string &texte)
     echantillons = 0;
     vocane::Generateur g;
     g.pousserRemplacant = compter;
-    g.parler(vocane::tamponPhonemes);
+    g.parler(tampons().phonemes);
     vocane::reglages.fixerSortieSon(0);
     return echantillons;
 }

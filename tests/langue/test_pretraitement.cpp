@@ -21,14 +21,23 @@
 #include "commun/tampons.h"
 
 namespace {
+// The work buffers of the utterances this file translates.
+vocane::Tampons &tampons()
+{
+    static vocane::TamponsEnonce t = vocane::allouerTampons();
+    return *t;
+}
+} // namespace
+
+namespace {
 
 // UTF-8 source text to the engine's Windows-1252 marked text, rewritten.
 std::string reecrire(const std::string& texte, bool ponctuationLue = false) {
     uint8_t* marque = vocane::preparerTexte(texte.c_str());
-    vocane::pretraiter(vocane::tableLangue.annexe, marque, vocane::tamponPretraitement,
+    vocane::pretraiter(vocane::tableLangue.annexe, marque, tampons().pretraitement,
                        vocane::TAILLE_TAMPON_PRETRAITEMENT, ponctuationLue);
     delete[] marque;
-    return reinterpret_cast<const char*>(vocane::tamponPretraitement);
+    return reinterpret_cast<const char*>(tampons().pretraitement);
 }
 
 std::string sansMarques(std::string s) {
@@ -63,10 +72,10 @@ std::string utf8(const std::string& s) {
 // The phoneme string without word marks, pauses and silences (27, 28, 34..37).
 std::string phonemes(const std::string& texte) {
     uint8_t* marque = vocane::preparerTexte(texte.c_str());
-    vocane::traduire(marque);
+    vocane::traduire(marque, tampons());
     delete[] marque;
     std::string r;
-    for (const uint8_t* p = vocane::tamponPhonemes; *p; ++p)
+    for (const uint8_t* p = tampons().phonemes; *p; ++p)
         if (const int code = *p - 65; code != 30 && code != 27 && code != 28 && (code < 34 || code > 37))
             r += static_cast<char>(*p);
     return r;
@@ -188,7 +197,9 @@ TEST_F(Pretraitement, ReecritCeQueLesReglesLiraientMal) {
 
 TEST_F(Pretraitement, LaFinDuTexteFinitLeDernierMot) {
     vocane::Melodie plan;
-    ASSERT_TRUE(vocane::planifier(reinterpret_cast<const uint8_t*>("A"), plan)) << "the table has a melody";
+    vocane::TamponsEnonce a = vocane::allouerTampons();
+    a->phonemes[0] = 'A';
+    ASSERT_TRUE(vocane::planifier(*a, plan)) << "the table has a melody";
     // A word alone is read as it is before a full stop and inside a sentence.
     const char* mots[] = {"parler", "je", "sept", "ville", "Ils parlent", "minutes", "soleil", "Bonjour",
                           "tranquille", "femme", "les enfants", "un ami", "monsieur", "1er", "la SNCF",
@@ -272,7 +283,7 @@ TEST_F(AnnexeAbimee, EstRefuseeEntiere) {
     // and has no melody: the generator makes its periods as it always did.
     EXPECT_NE(phonemes("parler"), phonemes("parler."));
     vocane::Melodie plan;
-    EXPECT_FALSE(vocane::planifier(vocane::tamponPhonemes, plan));
+    EXPECT_FALSE(vocane::planifier(tampons(), plan));
 }
 
 }  // namespace

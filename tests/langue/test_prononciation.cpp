@@ -22,6 +22,15 @@
 #include "commun/tampons.h"
 
 namespace {
+// The work buffers of the utterances this file translates.
+vocane::Tampons &tampons()
+{
+    static vocane::TamponsEnonce t = vocane::allouerTampons();
+    return *t;
+}
+} // namespace
+
+namespace {
 
 struct Entree {
     std::string texte, api, famille;
@@ -68,11 +77,11 @@ std::string plier(const std::string& api) {
 
 std::string traduire(const std::string& texte, const std::map<int, std::string>& api) {
     uint8_t* marque = vocane::preparerTexte(texte.c_str());
-    vocane::traduire(marque);
+    vocane::traduire(marque, tampons());
     delete[] marque;
     std::string r;
     bool nasale = false;
-    for (const uint8_t* p = vocane::tamponPhonemes; *p; ++p) {
+    for (const uint8_t* p = tampons().phonemes; *p; ++p) {
         const int code = static_cast<uint8_t>(*p - 65);
         if (code == 3) {
             nasale = true;

@@ -23,6 +23,15 @@
 #include <vector>
 
 namespace {
+// The work buffers of the utterances this file translates.
+vocane::Tampons &tampons()
+{
+    static vocane::TamponsEnonce t = vocane::allouerTampons();
+    return *t;
+}
+} // namespace
+
+namespace {
 
 namespace ax = vocane::annexe;
 
@@ -95,9 +104,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, std::size_t taille
     std::vector<uint8_t> marque(2 * n + 10, 0);
     vocane::marquerMots(texte.data(), marque.data());
 
-    vocane::pretraiter(annexe, marque.data(), vocane::tamponPretraitement, vocane::TAILLE_TAMPON_PRETRAITEMENT,
+    vocane::pretraiter(annexe, marque.data(), tampons().pretraitement, vocane::TAILLE_TAMPON_PRETRAITEMENT,
                        (drapeaux & 2) != 0, (drapeaux & 4) == 0);
-    const uint8_t *sortie = vocane::tamponPretraitement;
+    const uint8_t *sortie = tampons().pretraitement;
     std::size_t fin = 0;
     while (fin < static_cast<std::size_t>(vocane::TAILLE_TAMPON_PRETRAITEMENT) && sortie[fin] != 0) ++fin;
     if (fin == static_cast<std::size_t>(vocane::TAILLE_TAMPON_PRETRAITEMENT)) std::abort(); // no NUL

@@ -20,6 +20,15 @@
 #include <vector>
 
 namespace {
+// The work buffers of the utterances this file translates.
+vocane::Tampons &tampons()
+{
+    static vocane::TamponsEnonce t = vocane::allouerTampons();
+    return *t;
+}
+} // namespace
+
+namespace {
 
 const std::vector<uint8_t> &tableStandard()
 {
@@ -80,12 +89,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, std::size_t taille
 
     vocane::Phonetiseur p;
     if ((drapeaux & 0x08) != 0) {
-        p.lirePhonetique(texte.data(), vocane::tamponPhonemes);
+        p.lirePhonetique(texte.data(), tampons().phonemes);
     } else if ((drapeaux & 0x40) != 0) {
-        p.appliquerRegles(texte.data(), vocane::tamponPhonemes);
+        p.appliquerRegles(texte.data(), tampons().phonemes);
     } else {
-        p.normaliser(texte.data(), vocane::tamponTexte);
-        p.appliquerRegles(vocane::tamponTexte, vocane::tamponPhonemes);
+        p.normaliser(texte.data(), tampons().texte);
+        p.appliquerRegles(tampons().texte, tampons().phonemes);
     }
     return 0;
 }

@@ -10,6 +10,15 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+// The work buffers of the utterances this file translates.
+vocane::Tampons &tampons()
+{
+    static vocane::TamponsEnonce t = vocane::allouerTampons();
+    return *t;
+}
+} // namespace
+
 using namespace essai;
 
 namespace {
@@ -30,10 +39,10 @@ TEST(Tampons, WorstCaseTextReachesThePhonemeStringWhole)
 
     std::unique_ptr<uint8_t[]> marque(vocane::preparerTexte(texte.c_str()));
     ASSERT_NE(marque, nullptr);
-    vocane::traduire(marque.get());
-    EXPECT_EQ(std::strlen(reinterpret_cast<const char *>(vocane::tamponTexte)), 17500u);
-    const std::string phonemes = lire(vocane::tamponPhonemes);
-    EXPECT_EQ(std::strlen(reinterpret_cast<const char *>(vocane::tamponPhonemes)), 10000u);
+    vocane::traduire(marque.get(), tampons());
+    EXPECT_EQ(std::strlen(reinterpret_cast<const char *>(tampons().texte)), 17500u);
+    const std::string phonemes = lire(tampons().phonemes);
+    EXPECT_EQ(std::strlen(reinterpret_cast<const char *>(tampons().phonemes)), 10000u);
     const std::string dernierMots = "C[3] >Nombre a | C[3] >Nombre z |";
     EXPECT_EQ(fin(phonemes, dernierMots.size()), dernierMots);
 }
@@ -44,9 +53,9 @@ TEST(Tampons, LongPhoneticInputKeepsItsLastSign)
     vocane::reglages.fixerModePhonetique(1);
     const std::string texte(10000, 'b');
     std::unique_ptr<uint8_t[]> marque(vocane::preparerTexte(texte.c_str()));
-    vocane::traduire(marque.get());
+    vocane::traduire(marque.get(), tampons());
     vocane::reglages.fixerModePhonetique(0);
-    const char *s = reinterpret_cast<const char *>(vocane::tamponPhonemes);
+    const char *s = reinterpret_cast<const char *>(tampons().phonemes);
     ASSERT_EQ(std::strlen(s), 10001u); // 10000 letters and the final word mark
     EXPECT_EQ(s[9999], 2 + 65);
     EXPECT_EQ(s[10000], 95);
