@@ -9,7 +9,6 @@
 namespace vocane {
 
 static_assert(std::is_trivially_destructible_v<BaseSegments>);
-constinit BaseSegments baseSegments;
 
 namespace {
 const uint8_t segmentVide[1] = {0};

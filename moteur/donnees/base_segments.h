@@ -35,7 +35,6 @@ private:
     char raison_[128] = {};
 };
 
-extern BaseSegments baseSegments;
 
 } // namespace vocane
 

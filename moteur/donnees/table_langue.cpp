@@ -10,7 +10,6 @@
 namespace vocane {
 
 static_assert(std::is_trivially_destructible_v<TableLangue>);
-constinit TableLangue tableLangue;
 
 void TableLangue::chargerTable(const char *nom)
 {

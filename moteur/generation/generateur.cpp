@@ -5,15 +5,11 @@
 #include "arithmetique.h"
 #include "melodie.h"
 #include "filtre.h"
-#include "commun/reglages.h"
-#include "donnees/table_langue.h"
 #include "son/wave.h"
 
 #include <cmath>
 
 namespace vocane {
-
-std::atomic<bool> arretRapide{false};
 
 namespace {
 
@@ -27,13 +23,13 @@ void Generateur::parler(const uint8_t *texte)
 {
     filtre = EtatFiltre{};
     avecWave = wave != nullptr;
-    avecSon = reglages.sortieSon();
+    avecSon = reglages_.sortieSon();
     if (recepteur != nullptr) avecWave = avecSon = 0;
     // Each setting step indexes its table relative to the middle step, the
     // difference taken as a signed 8-bit value.
-    facteurHauteur = facteur(tableLangue.valeurHauteur(signe8(reglages.hauteur() - HAUTEUR_CENTRE)));
-    facteurDebit = facteur(tableLangue.valeurDebit(signe8(reglages.debit() - DEBIT_CENTRE)));
-    facteurVolume = facteur(tableLangue.valeurVolume(signe8(reglages.volume() - VOLUME_CENTRE)));
+    facteurHauteur = facteur(table_.valeurHauteur(signe8(reglages_.hauteur() - HAUTEUR_CENTRE)));
+    facteurDebit = facteur(table_.valeurDebit(signe8(reglages_.debit() - DEBIT_CENTRE)));
+    facteurVolume = facteur(table_.valeurVolume(signe8(reglages_.volume() - VOLUME_CENTRE)));
     chaine = texte;
 
     // Time could not move forward with a zero or negative pitch or rate
@@ -61,9 +57,9 @@ void Generateur::parler(const uint8_t *texte)
     // ends at a quick stop (arreterLectureRapide), and, with sound off,
     // when its WAVE output has failed: nothing would receive the samples.
     while (genererPeriode()) {
-        if (arretRapide.load(std::memory_order_relaxed)) break;
+        if (partage_.arretRapide.load(std::memory_order_relaxed)) break;
         if (!avecSon && avecWave && wave->echec() != EchecWave::aucun) break;
-        if (recepteur != nullptr && reglages.arret() != 0) break;
+        if (recepteur != nullptr && partage_.arret() != 0) break;
     }
     if (avecSon) viderSon();
 }

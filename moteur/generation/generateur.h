@@ -22,6 +22,11 @@
 
 #include "filtre.h"
 
+#include "commun/partage.h"
+#include "commun/reglages.h"
+#include "donnees/base_segments.h"
+#include "donnees/table_langue.h"
+
 #include <atomic>
 #include <cstdint>
 
@@ -45,12 +50,16 @@ protected:
     ~RecepteurEchantillons() = default;
 };
 
-// A quick stop (arreterLectureRapide) is under way: the generator ends the
-// utterance after the current period, with sound output on or off.
-extern std::atomic<bool> arretRapide;
-
 class Generateur {
 public:
+    // Speaks with the given data files and settings; `partage` is where the
+    // word counter, the stop flags and the current sound output are shared
+    // with the other threads. All four must outlive the generator.
+    Generateur(const TableLangue &table, const BaseSegments &voix, const Reglages &reglages, Partage &partage)
+        : table_(table), voix_(voix), reglages_(reglages), partage_(partage)
+    {
+    }
+
     // Speaks one utterance: factors from the settings and the table, the
     // sound output when sortieSon is on, then period after period until the
     // string is spoken or the sound output refuses a sample (stop).
@@ -84,7 +93,7 @@ public:
     // phonemes that skip the transition list (its grid has 32 columns);
     // should the data give them one anyway, the lookup stays inside the
     // table's body and only picks a wrong segment.
-    static bool phonemePlacable(int8_t code);
+    bool phonemePlacable(int8_t code) const;
 
     // The sentence melody of the string (melodie.h), when the table has one.
     // Without it the pitch and rate factors act alone, exactly as ever.
@@ -151,6 +160,10 @@ private:
     void chargerSegmentVoix1(int s);
     void chargerSegmentVoix2(int s);
 
+    const TableLangue &table_;
+    const BaseSegments &voix_;
+    const Reglages reglages_;
+    Partage &partage_;
     SortieSon *sortie_ = nullptr; // the utterance's stream while avecSon
     double dixiemes_ = 0;         // melody: the pitch offset reached, tenths of a semitone
     double multiplicateur_ = 0;   // melody: facteurHauteur raised by that offset

@@ -5,8 +5,6 @@
 #include "arithmetique.h"
 #include "formats/codes_phonemes.h"
 #include "generateur.h"
-#include "commun/reglages.h"
-#include "donnees/table_langue.h"
 
 namespace vocane {
 
@@ -19,9 +17,9 @@ constexpr int8_t LIMITE_REPETITION = 10;
 
 } // namespace
 
-bool Generateur::phonemePlacable(int8_t code)
+bool Generateur::phonemePlacable(int8_t code) const
 {
-    return code >= 0 && tableLangue.classePhoneme(static_cast<uint16_t>(code)) < 10;
+    return code >= 0 && table_.classePhoneme(static_cast<uint16_t>(code)) < 10;
 }
 
 uint8_t Generateur::lirePhoneme(int32_t &position, int8_t precedent)
@@ -46,8 +44,8 @@ uint8_t Generateur::lirePhoneme(int32_t &position, int8_t precedent)
         if (code == CODE_MARQUE_MOT) {
             // Tells the sound output that a word has gone by; the counter
             // rule of the setter keeps it at 1 or above.
-            if (reglages.sortieSon() != 0 || recepteur != nullptr)
-                reglages.fixerCompteMarques(static_cast<int16_t>(reglages.compteMarques() - 1));
+            if (reglages_.sortieSon() != 0 || recepteur != nullptr)
+                partage_.fixerCompteMarques(static_cast<int16_t>(partage_.compteMarques() - 1));
             if (recepteur != nullptr) recepteur->marque();
             continue;
         }

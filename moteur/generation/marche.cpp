@@ -7,11 +7,9 @@
 // its base segment, bits 4..0 the weight. Voice 1 clears only bits 7 and 5:
 // bit 6 in a head adds 64 to the weight.
 #include "arithmetique.h"
-#include "donnees/base_segments.h"
 #include "formats/codes_phonemes.h"
 #include "formats/table_format.h"
 #include "generateur.h"
-#include "donnees/table_langue.h"
 
 namespace vocane {
 
@@ -38,13 +36,13 @@ bool Generateur::choisirListe(int s)
     switch (etape[s]) {
     case ETAPE_TRANSITION:
         etape[s] = ETAPE_TENUE;
-        n = tableLangue.listeTransition(classePrecedente[s], classeCourante[s]);
-        base = tableLangue.segmentTransition(codePrecedent[s], codeCourant[s]);
+        n = table_.listeTransition(classePrecedente[s], classeCourante[s]);
+        base = table_.segmentTransition(codePrecedent[s], codeCourant[s]);
         break;
     case ETAPE_TENUE:
         etape[s] = ETAPE_ENTREE;
-        n = tableLangue.listeTenue(classePrecedente[s], classeCourante[s]);
-        base = tableLangue.segmentTenue(commeIndex(codeCourant[s]));
+        n = table_.listeTenue(classePrecedente[s], classeCourante[s]);
+        base = table_.segmentTenue(commeIndex(codeCourant[s]));
         break;
     default: { // ETAPE_ENTREE
         etape[s] = ETAPE_TRANSITION;
@@ -53,8 +51,8 @@ bool Generateur::choisirListe(int s)
         const uint8_t code = lirePhoneme(positionPhoneme[s], codePrecedent[s]);
         codeCourant[s] = signe8(code);
         if (code == FIN_CHAINE) return false;
-        classeCourante[s] = signe8(tableLangue.classePhoneme(commeIndex(codeCourant[s])));
-        n = tableLangue.listeEntree(classePrecedente[s], classeCourante[s]);
+        classeCourante[s] = signe8(table_.classePhoneme(commeIndex(codeCourant[s])));
+        n = table_.listeEntree(classePrecedente[s], classeCourante[s]);
         if (n > SAUT_TRANSITION) {
             n = static_cast<uint8_t>(n - SAUT_TRANSITION);
             etape[s] = ETAPE_TENUE;
@@ -62,14 +60,14 @@ bool Generateur::choisirListe(int s)
         // The entry list starts from the previous phoneme's segment.
         if (codePrecedent[s] == CODE_BASE_SPECIALE && codeCourant[s] > CODE_BASE_SPECIALE &&
             codeCourant[s] < CODE_SILENCE)
-            base = tableLangue.segmentTransition(BASE_SPECIALE_LIGNE, BASE_SPECIALE_COLONNE);
+            base = table_.segmentTransition(BASE_SPECIALE_LIGNE, BASE_SPECIALE_COLONNE);
         else
-            base = tableLangue.segmentEntree(commeIndex(codePrecedent[s]));
+            base = table_.segmentEntree(commeIndex(codePrecedent[s]));
         break;
     }
     }
-    listeVoix1[s] = tableLangue.listeSegments(n);
-    poidsVoix1[s] = tableLangue.octet(listeVoix1[s]);
+    listeVoix1[s] = table_.listeSegments(n);
+    poidsVoix1[s] = table_.octet(listeVoix1[s]);
     baseVoix1[s] = base;
     segmentVoix1[s] = base;
     return true;
@@ -77,14 +75,14 @@ bool Generateur::choisirListe(int s)
 
 void Generateur::chargerSegmentVoix1(int s)
 {
-    const uint8_t *p = baseSegments.segment(segmentVoix1[s]);
+    const uint8_t *p = voix_.segment(segmentVoix1[s]);
     longueurVoix1[s] = p[0];
     echantillonsVoix1[s] = reinterpret_cast<const int8_t *>(p + 1);
 }
 
 void Generateur::chargerSegmentVoix2(int s)
 {
-    const uint8_t *p = baseSegments.segment(segmentVoix2[s]);
+    const uint8_t *p = voix_.segment(segmentVoix2[s]);
     longueurVoix2[s] = p[0];
     echantillonsVoix2[s] = reinterpret_cast<const int8_t *>(p + 1);
 }
@@ -97,7 +95,7 @@ bool Generateur::avancer(int s, bool avecTemps)
 
     if (voix1Active[s]) {
         for (;;) {
-            if (!tableLangue.dansCorps(listeVoix1[s])) {
+            if (!table_.dansCorps(listeVoix1[s])) {
                 // The list runs off the table without a tail byte: end it
                 // here, with no tail, and take up the next list.
                 poidsVoix1[s] = 0;
@@ -105,7 +103,7 @@ bool Generateur::avancer(int s, bool avecTemps)
                 if (!voix1Active[s]) break;
                 continue;
             }
-            poidsVoix1[s] = tableLangue.octet(listeVoix1[s]);
+            poidsVoix1[s] = table_.octet(listeVoix1[s]);
             if (!(poidsVoix1[s] & BIT_QUEUE)) break;
             // Hand-over: voice 2 plays the tail from this byte on, dropping
             // any tail it was still playing.
@@ -130,10 +128,10 @@ bool Generateur::avancer(int s, bool avecTemps)
     }
 
     if (voix2Active[s]) {
-        if (!tableLangue.dansCorps(listeVoix2[s])) {
+        if (!table_.dansCorps(listeVoix2[s])) {
             voix2Active[s] = 0; // a tail that runs off the table ends there
         } else {
-            uint8_t octet = static_cast<uint8_t>(tableLangue.octet(listeVoix2[s]) & ~BIT_QUEUE);
+            uint8_t octet = static_cast<uint8_t>(table_.octet(listeVoix2[s]) & ~BIT_QUEUE);
             if (octet & BIT_PAS) {
                 octet = static_cast<uint8_t>(octet & ~BIT_PAS);
                 segmentVoix2[s] = static_cast<uint8_t>(segmentVoix2[s] + 1);
@@ -206,9 +204,9 @@ bool Generateur::demarrerMarche()
     indexLecture = 0;
     positionPhoneme[1] = 0;
     codeCourant[1] = CODE_SILENCE;
-    classeCourante[1] = signe8(tableLangue.classePhoneme(commeIndex(CODE_SILENCE)));
+    classeCourante[1] = signe8(table_.classePhoneme(commeIndex(CODE_SILENCE)));
     etape[1] = ETAPE_ENTREE;
-    baseVoix1[1] = segmentVoix1[1] = tableLangue.segmentEntree(commeIndex(CODE_SILENCE));
+    baseVoix1[1] = segmentVoix1[1] = table_.segmentEntree(commeIndex(CODE_SILENCE));
     voix1Active[1] = 1;
     voix2Active[1] = 0;
     if (!choisirListe(1)) return false;
@@ -218,7 +216,7 @@ bool Generateur::demarrerMarche()
     copierEntrant();
     poidsVoix1[0] = poidsVoix1[1];
     poidsVoix2[0] = poidsVoix2[1] = 0;
-    const uint8_t *p = baseSegments.segment(segmentVoix1[1]);
+    const uint8_t *p = voix_.segment(segmentVoix1[1]);
     echantillonsVoix1[0] = echantillonsVoix1[1] = reinterpret_cast<const int8_t *>(p + 1);
     longueurVoix1[0] = longueurVoix1[1] = p[0];
     return true;

@@ -2,7 +2,6 @@
 // created here, handed every sample and drained at the end.
 #include "arithmetique.h"
 #include "generateur.h"
-#include "commun/reglages.h"
 #include "son/sortie_son.h"
 
 #include <mutex>
@@ -13,13 +12,13 @@ namespace vocane {
 bool Generateur::ouvrirSortie()
 {
     sortie_ = nullptr;
-    libererSortie();
+    libererSortie(partage_);
     if (!avecSon || pousserRemplacant != nullptr) return true;
     SortieSon *s;
     {
-        std::lock_guard<std::mutex> garde(reglages.verrouProgression);
-        s = new (std::nothrow) SortieSon(FREQUENCE_SORTIE, CANAUX_SORTIE, BITS_SORTIE);
-        sortieCourante.store(s);
+        std::lock_guard<std::mutex> garde(partage_.verrouProgression);
+        s = new (std::nothrow) SortieSon(partage_, FREQUENCE_SORTIE, CANAUX_SORTIE, BITS_SORTIE);
+        partage_.sortieCourante.store(s);
     }
     // An allocation failure is treated as a device that did not open.
     if (s == nullptr || !s->estPret()) return false;

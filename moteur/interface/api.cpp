@@ -4,7 +4,6 @@
 #include "lecture.h"
 #include "commun/marques_mots.h"
 #include "moteur.h"
-#include "commun/reglages.h"
 
 #include <cstdint>
 
@@ -35,16 +34,16 @@ void VOCANE_APPEL vocTexte(const char *texte, int volume, int debit, int hauteur
                     nomFichierWave);
 }
 
-short VOCANE_APPEL vocIndex(void) { return reglages.indexMot(); }
+short VOCANE_APPEL vocIndex(void) { return moteur.partage.indexMot(); }
 
 short VOCANE_APPEL vocPosLec(void)
 {
-    const int i = reglages.indexMot();
+    const int i = moteur.partage.indexMot();
     if (i < 1) return -1;
-    const int n = positionsMots.nombre.load(std::memory_order_relaxed);
+    const int n = moteur.partage.positions.nombre.load(std::memory_order_relaxed);
     const int k = n - i;
     if (k < 0 || k > n || k > MAX_MARQUES) return -1;
-    return positionsMots.entree(k);
+    return moteur.partage.positions.entree(k);
 }
 
 void VOCANE_APPEL vocStop(void) { arreterLecture(); }

@@ -9,7 +9,6 @@
 #include "vocane.h"
 
 #include "moteur.h"
-#include "commun/reglages.h"
 
 extern "C" {
 __attribute__((weak)) extern const int vocaneSansAccueil;
@@ -21,7 +20,7 @@ __attribute__((constructor)) void chargement()
 {
     if (&vocaneSansAccueil != nullptr && vocaneSansAccueil != 0) {
         vocane::demarrerMoteur();
-        vocane::reglages.fixerIndexMot(-1); // idle, as after a greeting
+        vocane::moteur.partage.fixerIndexMot(-1); // idle, as after a greeting
     } else {
         initVocane();
     }

@@ -32,7 +32,6 @@
 #include "vocane.h"
 
 #include "moteur.h"
-#include "commun/reglages.h"
 
 #include <windows.h>
 
@@ -51,7 +50,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD raison, LPVOID reserve)
             reinterpret_cast<void *>(GetProcAddress(GetModuleHandleW(nullptr), "vocaneSansAccueil")));
         if (sansAccueil != nullptr && *sansAccueil != 0) {
             vocane::demarrerMoteur();
-            vocane::reglages.fixerIndexMot(-1); // idle, as after a greeting
+            vocane::moteur.partage.fixerIndexMot(-1); // idle, as after a greeting
         } else {
             initVocane();
         }

@@ -5,7 +5,7 @@
 
 #include "lecture.h"
 #include "commun/marques_mots.h"
-#include "commun/reglages.h"
+#include "moteur.h"
 
 #include <cstdint>
 #include <new>
@@ -41,7 +41,7 @@ public:
     {
         // The counter rule keeps compteMarques at 1 or more: past the last
         // word the count no longer moves and no word begins.
-        const int16_t compte = reglages.compteMarques();
+        const int16_t compte = moteur.partage.compteMarques();
         if (compte == compteAnnonce_ || refuse_) return;
         annoncerMot();
     }
@@ -52,7 +52,7 @@ public:
         VocEchEvenement e{};
         e.genre = VOC_ECH_FIN;
         e.position = position_;
-        e.arrete = refuse_ || reglages.arret() != 0 ? 1 : 0;
+        e.arrete = refuse_ || moteur.partage.arret() != 0 ? 1 : 0;
         rappel_(&e, contexte_);
         delete this;
     }
@@ -62,11 +62,11 @@ private:
     {
         vider();
         if (refuse_) return;
-        compteAnnonce_ = reglages.compteMarques();
-        const int n = positionsMots.nombre.load(std::memory_order_relaxed);
+        compteAnnonce_ = moteur.partage.compteMarques();
+        const int n = moteur.partage.positions.nombre.load(std::memory_order_relaxed);
         const int k = n - compteAnnonce_;
         if (k < 0 || k > n || k > MAX_MARQUES) return;
-        int octet = positionsMots.entree(k);
+        int octet = moteur.partage.positions.entree(k);
         if (octet >= 0 && octet < TAILLE_ORIGINES) octet = origines_[octet];
         VocEchEvenement e{};
         e.genre = VOC_ECH_MOT;

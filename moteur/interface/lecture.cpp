@@ -7,9 +7,8 @@
 #include "texte/marquage.h"
 #include "phonetique/phonetiseur.h"
 #include "texte/pretraitement.h"
-#include "donnees/table_langue.h"
+#include "moteur.h"
 #include "commun/tampons.h"
-#include "commun/reglages.h"
 #include "son/sortie_son.h"
 #include "son/wave.h"
 
@@ -25,30 +24,6 @@ namespace vocane {
 
 namespace {
 
-// Requests from the host's threads take turns: vocTexte and vocStop may come
-// from several threads at once, and each runs its whole stop-prepare-start
-// sequence alone (poigneeTache, positionsMots and the request's preparation
-// belong to one caller at a time). The speaking thread never takes it, so a
-// caller that holds it while waiting for that thread cannot deadlock.
-#ifndef _WIN32
-// Built at compile time and never destroyed, as the settings block: the
-// library's unload at exit may still stop an utterance.
-static_assert(std::is_trivially_destructible_v<std::mutex>,
-              "the request lock must survive static destruction at exit");
-constinit std::mutex verrouDemandes;
-#else
-// MinGW's mutexes are made by a function: a plain global, built before
-// DllMain runs initVocane (the settings block does the same).
-std::mutex verrouDemandes;
-#endif
-
-// The most recent speaking thread (none before the first request), and
-// whether its body is still running. Heap-held so that no static destructor
-// can meet a joinable thread at process exit.
-std::thread *poigneeTache = nullptr;
-std::atomic<bool> tacheEnCours{false};
-std::atomic<bool> echecTacheSimule{false};
-
 constexpr char VERSION_CLE[] = "nversionvoc";
 constexpr char VERSION_TEXTE[] = "Vocane version 1.1";
 
@@ -61,71 +36,89 @@ void libererDemande(DemandeLecture *d)
 
 } // namespace
 
-void simulerEchecTache(bool echec) { echecTacheSimule = echec; }
+void simulerEchecTache(bool echec) { moteur.echecTacheSimule = echec; }
 
 namespace {
 
 // arreterLecture's body; the caller holds verrouDemandes.
 void arreterLectureVerrouille()
 {
-    if (poigneeTache != nullptr) {
-        if (tacheEnCours.load()) {
-            reglages.fixerArret(1);
-            poigneeTache->join();
-            reglages.fixerArret(0);
+    Partage &p = moteur.partage;
+    if (moteur.poigneeTache != nullptr) {
+        if (moteur.tacheEnCours.load()) {
+            p.fixerArret(1);
+            moteur.poigneeTache->join();
+            p.fixerArret(0);
         } else {
-            poigneeTache->join(); // already over: returns at once
+            moteur.poigneeTache->join(); // already over: returns at once
         }
-        delete poigneeTache;
-        poigneeTache = nullptr;
+        delete moteur.poigneeTache;
+        moteur.poigneeTache = nullptr;
     }
-    reglages.fixerIndexMot(-1);
-    libererSortie();
+    p.fixerIndexMot(-1);
+    libererSortie(p);
 }
 
 } // namespace
 
 void arreterLecture()
 {
-    std::lock_guard<std::mutex> garde(verrouDemandes);
+    std::lock_guard<std::mutex> garde(moteur.verrouDemandes);
     arreterLectureVerrouille();
 }
 
 void arreterLectureRapide()
 {
-    std::lock_guard<std::mutex> garde(verrouDemandes);
-    arretRapide.store(true);
+    std::lock_guard<std::mutex> garde(moteur.verrouDemandes);
+    moteur.partage.arretRapide.store(true);
     arreterLectureVerrouille();
-    arretRapide.store(false);
+    moteur.partage.arretRapide.store(false);
 }
 
 namespace {
 
-// The request's voice settings and reading modes, into the settings that the
-// translator and the generator read; the word counter shows speech begun.
-void appliquerReglages(const DemandeLecture *d)
+// The request's voice settings and reading modes (and, for the sound and
+// WAVE path, its output switches) applied to the host's settings, which the
+// request then speaks with; the word counter shows speech begun.
+Reglages appliquerReglages(const DemandeLecture *d, bool sorties)
 {
-    reglages.fixerIndexMot(1);
-    reglages.fixerModePhonetique(d->modePhonetique);
-    reglages.fixerVolume(d->volume);
-    reglages.fixerDebit(d->debit);
-    reglages.fixerHauteur(d->hauteur);
-    reglages.fixerModeBavard(d->modeBavard);
-    reglages.fixerModeCompta(d->modeCompta);
+    moteur.partage.fixerIndexMot(1);
+    std::lock_guard<std::mutex> garde(moteur.partage.verrouReglages);
+    Reglages &r = moteur.reglages;
+    r.fixerModePhonetique(d->modePhonetique);
+    r.fixerVolume(d->volume);
+    r.fixerDebit(d->debit);
+    r.fixerHauteur(d->hauteur);
+    r.fixerModeBavard(d->modeBavard);
+    r.fixerModeCompta(d->modeCompta);
+    if (sorties) {
+        r.fixerSortieSon(d->sortieSon);
+        r.fixerSortieWave(d->sortieWave);
+    }
+    return r;
+}
+
+// The end of a speaking thread's body.
+void finirTache(DemandeLecture *d)
+{
+    libererDemande(d);
+    moteur.partage.fixerIndexMot(-1);
+    moteur.tacheEnCours = false;
+    moteur.tacheEnCours.notify_all();
 }
 
 // The sample interface's utterance: the voice settings and modes of the
 // request, then the speech to its receiver only.
 void tacheEchantillons(DemandeLecture *d)
 {
-    appliquerReglages(d);
+    const Reglages reglages = appliquerReglages(d, false);
 
     // Without memory for its buffers the utterance says nothing.
     if (TamponsEnonce t = allouerTampons()) {
-        traduire(d->texte, *t);
+        traduire(d->texte, reglages, *t);
         Melodie plan;
-        Generateur generateur;
-        generateur.melodie = planifier(*t, plan) ? &plan : nullptr;
+        Generateur generateur(moteur.table, moteur.voix, reglages, moteur.partage);
+        generateur.melodie = planifier(reglages, *t, plan) ? &plan : nullptr;
         generateur.recepteur = d->recepteur;
         d->recepteur->commencer();
         generateur.parler(t->phonemes);
@@ -133,17 +126,14 @@ void tacheEchantillons(DemandeLecture *d)
         d->recepteur->commencer();
     }
     d->recepteur->terminer();
-    libererDemande(d);
-    reglages.fixerIndexMot(-1);
-    tacheEnCours = false;
-    tacheEnCours.notify_all();
+    finirTache(d);
 }
 
 } // namespace
 
 void attendreLecture()
 {
-    while (tacheEnCours.load()) tacheEnCours.wait(true);
+    while (moteur.tacheEnCours.load()) moteur.tacheEnCours.wait(true);
 }
 
 void tacheLecture(DemandeLecture *d)
@@ -152,32 +142,26 @@ void tacheLecture(DemandeLecture *d)
         tacheEchantillons(d);
         return;
     }
-    appliquerReglages(d);
-    reglages.fixerSortieSon(d->sortieSon);
-    reglages.fixerSortieWave(d->sortieWave);
-    reglages.fixerNomFichierWave(d->nomFichierWave);
+    const Reglages reglages = appliquerReglages(d, true);
 
     // Without memory for its buffers the utterance says nothing (a WAVE
     // file that was asked for is still made, empty).
     TamponsEnonce t = allouerTampons();
-    if (t) traduire(d->texte, *t);
+    if (t) traduire(d->texte, reglages, *t);
     SortieWave wave;
     const bool avecWave = reglages.sortieWave() != 0;
     if (avecWave) wave.ouvrir(d->nomFichierWave);
     if (t) {
         Melodie plan;
-        Generateur generateur;
-        generateur.melodie = planifier(*t, plan) ? &plan : nullptr;
+        Generateur generateur(moteur.table, moteur.voix, reglages, moteur.partage);
+        generateur.melodie = planifier(reglages, *t, plan) ? &plan : nullptr;
         generateur.wave = avecWave ? &wave : nullptr;
         generateur.parler(t->phonemes);
     }
     wave.fermer();
     t.reset();
-    libererSortie();
-    libererDemande(d);
-    reglages.fixerIndexMot(-1);
-    tacheEnCours = false;
-    tacheEnCours.notify_all();
+    libererSortie(moteur.partage);
+    finirTache(d);
 }
 
 uint8_t *preparerTexte(const char *texte, int32_t *origines)
@@ -203,7 +187,7 @@ uint8_t *preparerTexte(const char *texte, int32_t *origines)
     }
     if (std::strncmp(reinterpret_cast<const char *>(converti), VERSION_CLE, 11) == 0)
         std::memcpy(converti, VERSION_TEXTE, sizeof VERSION_TEXTE);
-    marquerMots(converti, marque);
+    marquerMots(converti, marque, moteur.partage);
     delete[] converti;
     return marque;
 }
@@ -213,12 +197,12 @@ bool demanderLecture(const char *texte, int16_t volume, int16_t debit, int16_t h
                      int16_t sortieSon, int16_t sortieWave, const char *nomFichierWave,
                      RecepteurDemande *recepteur)
 {
-    std::lock_guard<std::mutex> garde(verrouDemandes);
+    std::lock_guard<std::mutex> garde(moteur.verrouDemandes);
     arreterLectureVerrouille();
     if (texte == nullptr) return false;
 
     // The host may free or reuse its name as soon as we return: the request
-    // carries a copy, which the speaking thread stores in the settings.
+    // carries a copy, which the speaking thread gives its WAVE stream.
     char *nom = nomFichierWave != nullptr ? strdup(nomFichierWave) : nullptr;
     DemandeLecture *demande = new (std::nothrow) DemandeLecture{};
     if (demande == nullptr || (nomFichierWave != nullptr && nom == nullptr)) {
@@ -230,21 +214,22 @@ bool demanderLecture(const char *texte, int16_t volume, int16_t debit, int16_t h
     if (marque == nullptr) {
         delete demande;
         std::free(nom);
-        reglages.fixerIndexMot(-1);
+        moteur.partage.fixerIndexMot(-1);
         return false;
     }
 
     *demande = DemandeLecture{marque, modePhonetique, volume, debit, hauteur, modeBavard,
                               modeCompta, sortieSon, sortieWave, nom, recepteur};
-    tacheEnCours = true;
+    moteur.tacheEnCours = true;
     try {
-        if (echecTacheSimule) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
-        poigneeTache = new std::thread(tacheLecture, demande);
+        if (moteur.echecTacheSimule)
+            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+        moteur.poigneeTache = new std::thread(tacheLecture, demande);
     } catch (...) {
         // No thread: the request has no owner but us, and nothing speaks.
-        tacheEnCours = false;
+        moteur.tacheEnCours = false;
         libererDemande(demande);
-        reglages.fixerIndexMot(-1);
+        moteur.partage.fixerIndexMot(-1);
         return false;
     }
     // Let the speaking thread start at once.
@@ -252,10 +237,10 @@ bool demanderLecture(const char *texte, int16_t volume, int16_t debit, int16_t h
     return true;
 }
 
-bool planifier(Tampons &t, Melodie &plan)
+bool planifier(const Reglages &reglages, Tampons &t, Melodie &plan)
 {
     ReglagesMelodie r;
-    if (!lireReglagesMelodie(tableLangue.annexe, r)) return false;
+    if (!lireReglagesMelodie(moteur.table.annexe, r)) return false;
     // Question words come from the normalisation stage, which phonetic
     // input does not pass through.
     if (reglages.modePhonetique() != 0) std::memset(t.motsInterrogatifs, 0, sizeof t.motsInterrogatifs);
@@ -263,9 +248,11 @@ bool planifier(Tampons &t, Melodie &plan)
     return true;
 }
 
-void traduire(const uint8_t *texteMarque, Tampons &t, ObservateurTrace observateur, void *contexte)
+void traduire(const uint8_t *texteMarque, const Reglages &reglages, Tampons &t, ObservateurTrace observateur,
+              void *contexte)
 {
-    Phonetiseur phonetiseur;
+    const TableLangue &table = moteur.table;
+    Phonetiseur phonetiseur(table, reglages);
     phonetiseur.observer(observateur, contexte);
     if (reglages.modePhonetique() != 0) {
         phonetiseur.lirePhonetique(texteMarque, t.phonemes);
@@ -273,8 +260,8 @@ void traduire(const uint8_t *texteMarque, Tampons &t, ObservateurTrace observate
         // A table with an annex has its text rewritten first (numbers with
         // endings, units, acronyms...; the end of the text made a sentence end).
         const uint8_t *texte = texteMarque;
-        if (tableLangue.annexe.presente()) {
-            pretraiter(tableLangue.annexe, texteMarque, t.pretraitement, TAILLE_TAMPON_PRETRAITEMENT,
+        if (table.annexe.presente()) {
+            pretraiter(table.annexe, texteMarque, t.pretraitement, TAILLE_TAMPON_PRETRAITEMENT,
                        reglages.modeBavard() == 1, reglages.modeCompta() != 0, t.motsInterrogatifs);
             texte = t.pretraitement;
         }

@@ -64,17 +64,18 @@ void attendreLecture();
 // offset in `texte` (and one more entry for its end).
 uint8_t *preparerTexte(const char *texte, int32_t *origines = nullptr);
 
-// Translates a marked text into t.phonemes with the current settings
-// (phonetic input or rules), on the calling thread; `observateur`, when
+// Translates a marked text into t.phonemes with the reading modes of
+// `reglages` (phonetic input or rules) and the engine's language table, on the calling thread; `observateur`, when
 // given, is told which rules fire.
 struct Tampons;
-void traduire(const uint8_t *texteMarque, Tampons &t, ObservateurTrace observateur = nullptr,
-              void *contexte = nullptr);
+class Reglages;
+void traduire(const uint8_t *texteMarque, const Reglages &reglages, Tampons &t,
+              ObservateurTrace observateur = nullptr, void *contexte = nullptr);
 
 // The melody of the phoneme string just translated into t, into plan; false
 // when the language table has none.
 struct Melodie;
-bool planifier(Tampons &t, Melodie &plan);
+bool planifier(const Reglages &reglages, Tampons &t, Melodie &plan);
 
 // The speaking thread's body; frees the request.
 void tacheLecture(DemandeLecture *demande);

@@ -10,7 +10,6 @@
 
 #include "formats/codes_phonemes.h"
 #include "formats/table_format.h"
-#include "commun/reglages.h"
 #include "donnees/table_langue.h"
 
 namespace vocane {
@@ -103,7 +102,7 @@ void Phonetiseur::lireNombre()
         m0 = marquesDifferees;
         ++e;
         caractereSuivant();
-        if (reglages.modeCompta() == 0) continue;
+        if (reglages_.modeCompta() == 0) continue;
 
         if (caractere == ' ') {
             if (e == 3 || (!S && e < 3)) {
@@ -123,7 +122,7 @@ void Phonetiseur::lireNombre()
     }
 
     // Saying the digits.
-    const TableLangue &t = tableLangue;
+    const TableLangue &t = table_;
     auto C = [&](int k) { emettreMot(t.motChiffre(static_cast<int8_t>('0' + k))); };
     auto D = [&](uint8_t d) { emettreMot(t.motDizaine(static_cast<int8_t>(d))); };
     auto P = [&](int k) { emettreMot(t.motPuissance(static_cast<uint16_t>(k))); };
@@ -194,7 +193,7 @@ void Phonetiseur::choisirSuiteNombre(int compte)
 {
     const uint8_t d = chiffres[compte - 1];
     const int t = compte >= 2 ? chiffres[compte - 2] : AUCUN;
-    const TableLangue &table = tableLangue;
+    const TableLangue &table = table_;
     if (d == '8') {
         regle = table.reglesApresHuit();
     } else {

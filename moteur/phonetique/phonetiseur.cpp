@@ -80,7 +80,7 @@ uint8_t Phonetiseur::caractereSuivant()
         }
         break;
     }
-    classe = tableLangue.classeCaractere(c);
+    classe = table_.classeCaractere(c);
     --pasRestants;
     return c;
 }
@@ -98,11 +98,11 @@ void Phonetiseur::emettreCode(int8_t code)
 
 bool Phonetiseur::lireDonnee(int32_t x, uint8_t &octet)
 {
-    if (--pasRestants < 0 || !tableLangue.dansCorps(x)) {
+    if (--pasRestants < 0 || !table_.dansCorps(x)) {
         interrompre();
         return false;
     }
-    octet = tableLangue.octet(x);
+    octet = table_.octet(x);
     return true;
 }
 
@@ -110,15 +110,15 @@ void Phonetiseur::lirePhonetique(const uint8_t *texte, uint8_t *s, int32_t capac
 {
     if (capacite < 1) return;
     commencer(texte, s, capacite);
-    if (tableLangue.chargee()) {
+    if (table_.chargee()) {
         // With a sentence melody, . ? ! ; write its pause codes, so that a
         // melody can be written by hand; otherwise they are ignored.
-        const AnnexeLangue &a = tableLangue.annexe;
+        const AnnexeLangue &a = table_.annexe;
         const bool melodie = a.melodie();
         const PausesMelodie pauses = a.pausesMelodie();
         const int codes[4] = {pauses.phrase, pauses.question, pauses.exclamation, pauses.virgule};
         while (caractereSuivant() != 0) {
-            uint8_t k = tableLangue.codePhonetique(tableLangue.plierCaractere(caractere));
+            uint8_t k = table_.codePhonetique(table_.plierCaractere(caractere));
             if (k == CODE_IGNORE && melodie) {
                 const char *p = std::strchr(".?!;", caractere);
                 if (p != nullptr && caractere != 0) k = static_cast<uint8_t>(codes[p - ".?!;"]);
@@ -133,7 +133,7 @@ void Phonetiseur::normaliser(const uint8_t *texte, uint8_t *s, int32_t capacite)
 {
     if (capacite < 1) return;
     commencer(texte, s, capacite);
-    if (!tableLangue.chargee()) {
+    if (!table_.chargee()) {
         terminer();
         return;
     }
@@ -169,14 +169,14 @@ void Phonetiseur::normaliser(const uint8_t *texte, uint8_t *s, int32_t capacite)
                     reste /= 10;
                 }
                 longueur += nChiffres;
-                sortie[longueur++] = tableLangue.caractereRepetition;
-                sortie[longueur++] = tableLangue.plierCaractere(c);
+                sortie[longueur++] = table_.caractereRepetition;
+                sortie[longueur++] = table_.plierCaractere(c);
                 sortie[longueur++] = ' ';
                 position = fin;
                 continue;
             }
         }
-        caractere = tableLangue.plierCaractere(c);
+        caractere = table_.plierCaractere(c);
         ajouter(caractere);
     }
     terminer();

@@ -15,6 +15,8 @@
 #ifndef VOCANE_PHONETISEUR_H
 #define VOCANE_PHONETISEUR_H
 
+#include "commun/reglages.h"
+#include "donnees/table_langue.h"
 #include "formats/codes_phonemes.h"
 
 #include <cstdint>
@@ -36,6 +38,13 @@ using ObservateurTrace = void (*)(void *contexte, EvenementTrace evenement, int3
 
 class Phonetiseur {
 public:
+    // Translates with the given language table (which must outlive it) and
+    // reading modes.
+    explicit Phonetiseur(const TableLangue &table, const Reglages &reglages = Reglages{})
+        : table_(table), reglages_(reglages)
+    {
+    }
+
     // Entry points of the speaking thread. The two-argument forms write
     // into buffers of the sizes of tamponTexte (normaliser) and
     // tamponPhonemes (lirePhonetique, appliquerRegles); the others take the
@@ -157,6 +166,8 @@ private:
     int32_t codesMorceau_ = 0;
     ObservateurTrace observateur_ = nullptr;
     void *contexteObservateur_ = nullptr;
+    const TableLangue &table_;
+    Reglages reglages_;
 };
 
 } // namespace vocane

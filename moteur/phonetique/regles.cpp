@@ -7,7 +7,6 @@
 #include "phonetiseur.h"
 
 #include "formats/table_format.h"
-#include "commun/reglages.h"
 #include "donnees/table_langue.h"
 #include "commun/tampons.h"
 
@@ -39,7 +38,7 @@ int64_t budgetPour(int64_t n, int32_t tailleCorps)
 void Phonetiseur::appliquerRegles(const uint8_t *texte, uint8_t *s, int32_t capacite)
 {
     if (capacite < 1) return;
-    const int16_t bavard = reglages.modeBavard();
+    const int16_t bavard = reglages_.modeBavard();
     commencer(texte, s, capacite);
     codeEnAttente = 0;
     reclassement_ = false;
@@ -52,12 +51,12 @@ void Phonetiseur::appliquerRegles(const uint8_t *texte, uint8_t *s, int32_t capa
     // written at the next 80 control, when the piece of text that read past
     // them has been emitted whole, and at the end.
     differerMarques_ = true;
-    if (!tableLangue.chargee()) {
+    if (!table_.chargee()) {
         terminer();
         return;
     }
     const auto n = static_cast<int64_t>(std::strlen(reinterpret_cast<const char *>(texte)));
-    pasRestants = budgetPour(n, tableLangue.tailleCorps);
+    pasRestants = budgetPour(n, table_.tailleCorps);
     // The output is bounded by the text: OCTETS_PAR_CARACTERE_MAX bytes a
     // byte, twice what the French table needs anywhere.
     if (n * OCTETS_PAR_CARACTERE_MAX < limite) limite = static_cast<int32_t>(n * OCTETS_PAR_CARACTERE_MAX);
@@ -66,7 +65,7 @@ void Phonetiseur::appliquerRegles(const uint8_t *texte, uint8_t *s, int32_t capa
     plusLongMorceau = 0;
 
     // The text is read as if a space came before it.
-    regle = tableLangue.reglesPour(' ');
+    regle = table_.reglesPour(' ');
     if (caractereSuivant() == 0) {
         ecrireMarques();
         terminer();
@@ -177,12 +176,12 @@ bool Phonetiseur::finirMorceau()
         lireNombre();
         return !interrompu;
     }
-    if (!tableLangue.dansCorps(regle, 2)) {
+    if (!table_.dansCorps(regle, 2)) {
         interrompre();
         return false;
     }
-    regle = tableLangue.reglesSelon(regle, caractere);
-    if (regle == tableLangue.reglesPour(caractere) && classe == CLASSE_LOOKAHEAD) regarderClasseCinq();
+    regle = table_.reglesSelon(regle, caractere);
+    if (regle == table_.reglesPour(caractere) && classe == CLASSE_LOOKAHEAD) regarderClasseCinq();
     caractereSuivant();
     if (reclassement_) {
         if (classe == CLASSE_LOOKAHEAD) classe = CLASSE_RECLASSEE;

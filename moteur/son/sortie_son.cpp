@@ -1,6 +1,6 @@
 #include "sortie_son.h"
 
-#include "commun/reglages.h"
+#include "commun/partage.h"
 #include "tailles_son.h"
 
 #include <cstring>
@@ -9,14 +9,14 @@
 
 namespace vocane {
 
-SortieSon::SortieSon(int32_t frequenceFlux, int16_t canauxFlux, int16_t bitsFlux)
-    : SortieSon(frequenceFlux, canauxFlux, bitsFlux, creerPeripherique())
+SortieSon::SortieSon(Partage &partage, int32_t frequenceFlux, int16_t canauxFlux, int16_t bitsFlux)
+    : SortieSon(partage, frequenceFlux, canauxFlux, bitsFlux, creerPeripherique())
 {
 }
 
-SortieSon::SortieSon(int32_t frequenceFlux, int16_t canauxFlux, int16_t bitsFlux,
+SortieSon::SortieSon(Partage &partage, int32_t frequenceFlux, int16_t canauxFlux, int16_t bitsFlux,
                      std::unique_ptr<PeripheriqueSon> peripheriqueFlux)
-    : peripherique(std::move(peripheriqueFlux)), canaux(canauxFlux), bitsEchantillon(bitsFlux),
+    : partage_(partage), peripherique(std::move(peripheriqueFlux)), canaux(canauxFlux), bitsEchantillon(bitsFlux),
       frequence(frequenceFlux)
 {
     const TaillesSon t = calculerTailles(frequence, canaux, bitsEchantillon);
@@ -36,7 +36,7 @@ SortieSon::SortieSon(int32_t frequenceFlux, int16_t canauxFlux, int16_t bitsFlux
         const size_t echantillons = static_cast<size_t>(canaux) * static_cast<size_t>(longueurBloc);
         if (bitsEchantillon == 16) blocCourant16.assign(echantillons, 0);
         else blocCourant8.assign(echantillons, 0x80);
-        anneauMots.assign(static_cast<size_t>(nombreBlocs), reglages.compteMarques());
+        anneauMots.assign(static_cast<size_t>(nombreBlocs), partage_.compteMarques());
     } catch (const std::bad_alloc &) {
         return;
     }
@@ -61,8 +61,8 @@ void SortieSon::ouvrirSon()
 bool SortieSon::pousserEchantillon(int16_t echantillon)
 {
     if (!pret) return false;
-    if (posDansBloc == 0) marqueBloc = reglages.compteMarques();
-    if (reglages.arret() != 0) {
+    if (posDansBloc == 0) marqueBloc = partage_.compteMarques();
+    if (partage_.arret() != 0) {
         arreterTampon();
         return false;
     }
@@ -98,7 +98,7 @@ void SortieSon::terminerBloc()
     if (!enPanne) {
         const uint8_t *source = bitsEchantillon == 16 ? reinterpret_cast<const uint8_t *>(blocCourant16.data())
                                                       : blocCourant8.data();
-        std::lock_guard<std::mutex> garde(reglages.verrouReglages);
+        std::lock_guard<std::mutex> garde(partage_.verrouReglages);
         // A failed copy leaves that ring block as it was.
         copierBloc(static_cast<uint32_t>(octetsTrame) * static_cast<uint32_t>(positionAnneau), source,
                    static_cast<uint32_t>(octetsBloc));
@@ -162,12 +162,12 @@ void SortieSon::attendrePlace()
         bL = positionLecture / longueurBloc;
         bE = positionAnneau / longueurBloc;
         if (!enLecture) break;
-        reglages.fixerIndexMot(anneauMots[static_cast<size_t>(bL)]);
+        partage_.fixerIndexMot(anneauMots[static_cast<size_t>(bL)]);
         if (moduloBlocs(bL - bE) > g) break;
         // A stop request ends the wait: a device whose cursor stalls must not
         // hold up the caller of vocStop. The block is still copied, and the
         // next sample sees the flag and stops playback.
-        if (reglages.arret() != 0) return;
+        if (partage_.arret() != 0) return;
         if (attenteImmobile >= limiteImmobile) {
             // The cursor has not moved for longer than the ring lasts: the
             // device is stuck. Give it up rather than wait forever; the
@@ -207,7 +207,7 @@ void SortieSon::attendrePlace()
 bool SortieSon::jouerTampon()
 {
     if (enLecture) return true;
-    std::lock_guard<std::mutex> garde(reglages.verrouReglages);
+    std::lock_guard<std::mutex> garde(partage_.verrouReglages);
     ResultatSon r = peripherique->jouer();
     if (r == ResultatSon::perdu) {
         if (!peripherique->restaurer()) return false;
@@ -223,7 +223,7 @@ bool SortieSon::jouerTampon()
 bool SortieSon::arreterTampon()
 {
     if (!enLecture) return true;
-    std::lock_guard<std::mutex> garde(reglages.verrouReglages);
+    std::lock_guard<std::mutex> garde(partage_.verrouReglages);
     const bool arrete = peripherique->arreter() == ResultatSon::reussi;
     if (arrete) enLecture = false;
     return arrete;
@@ -233,7 +233,7 @@ bool SortieSon::arreterTampon()
 // the previous position.
 void SortieSon::lirePosition()
 {
-    std::lock_guard<std::mutex> garde(reglages.verrouReglages);
+    std::lock_guard<std::mutex> garde(partage_.verrouReglages);
     ResultatSon r = peripherique->lireCurseur(curseurLecture);
     if (r == ResultatSon::perdu && peripherique->restaurer()) r = peripherique->lireCurseur(curseurLecture);
     if (r != ResultatSon::reussi) return;
@@ -280,13 +280,11 @@ void SortieSon::viderSortie()
     }
 }
 
-std::atomic<SortieSon *> sortieCourante{nullptr};
-
-void libererSortie()
+void libererSortie(Partage &partage)
 {
-    if (sortieCourante.load() == nullptr) return;
-    std::lock_guard<std::mutex> garde(reglages.verrouSortie);
-    if (SortieSon *s = sortieCourante.exchange(nullptr)) delete s;
+    if (partage.sortieCourante.load() == nullptr) return;
+    std::lock_guard<std::mutex> garde(partage.verrouSortie);
+    if (SortieSon *s = partage.sortieCourante.exchange(nullptr)) delete s;
 }
 
 } // namespace vocane

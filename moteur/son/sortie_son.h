@@ -14,11 +14,13 @@
 // sample.
 //
 // Everything runs on the speaking thread; other threads only see indexMot
-// and raise arret, through the settings block.
+// and raise arret, through what the engine shares (commun/partage.h).
 #ifndef VOCANE_SORTIE_SON_H
 #define VOCANE_SORTIE_SON_H
 
 #include "peripherique_son.h"
+
+#include "commun/partage.h"
 
 #include <atomic>
 #include <cstdint>
@@ -30,10 +32,10 @@ namespace vocane {
 class SortieSon {
 public:
     // Opens the default device (creerPeripherique); the engine passes
-    // 10000, 1, 16.
-    SortieSon(int32_t frequenceFlux, int16_t canauxFlux, int16_t bitsFlux);
+    // 10000, 1, 16. The word counter and the stop flag are partage's.
+    SortieSon(Partage &partage, int32_t frequenceFlux, int16_t canauxFlux, int16_t bitsFlux);
     // The same on a given device (tests, or a device chosen by the caller).
-    SortieSon(int32_t frequenceFlux, int16_t canauxFlux, int16_t bitsFlux,
+    SortieSon(Partage &partage, int32_t frequenceFlux, int16_t canauxFlux, int16_t bitsFlux,
               std::unique_ptr<PeripheriqueSon> peripheriqueFlux);
     // Releases the device, which silences it.
     ~SortieSon();
@@ -64,6 +66,7 @@ private:
     void lirePosition();
     bool copierBloc(uint32_t debut, const uint8_t *source, uint32_t octets);
 
+    Partage &partage_;                            // the word counter and the stop flag
     std::unique_ptr<PeripheriqueSon> peripherique; // the device and its ring
     uint32_t curseurLecture = 0;  // play cursor in bytes, from the last read
     int32_t volumeTampon = 0;     // attenuation applied at each start: none
@@ -103,12 +106,9 @@ private:
     bool enPanne = false;         // the device was given up: no more waits nor copies
 };
 
-// The sound output of the current utterance, created by the generator;
-// vocStop reaches it here to stop the device at once.
-extern std::atomic<SortieSon *> sortieCourante;
-
-// Destroys the sound output of the current utterance, if any.
-void libererSortie();
+// Destroys the sound output of the current utterance (partage.sortieCourante),
+// if any.
+void libererSortie(Partage &partage);
 
 } // namespace vocane
 

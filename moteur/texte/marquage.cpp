@@ -1,13 +1,13 @@
 #include "marquage.h"
 
 #include "commun/marques_mots.h"
-#include "commun/reglages.h"
+#include "commun/partage.h"
 
 namespace vocane {
 
-void marquerMots(const uint8_t *source, uint8_t *destination)
+void marquerMots(const uint8_t *source, uint8_t *destination, Partage &partage)
 {
-    PositionsMots &p = positionsMots;
+    PositionsMots &p = partage.positions;
     p.fixer(0, 0);
     int nombre = 1;
 
@@ -23,8 +23,8 @@ void marquerMots(const uint8_t *source, uint8_t *destination)
         for (; i < MAX_SOURCE_MARQUEE && source[i] != 0; ++i) destination[i] = source[i];
         destination[i] = 0;
         p.nombre.store(static_cast<int16_t>(nombre), std::memory_order_relaxed);
-        reglages.fixerIndexMot(static_cast<int16_t>(nombre - 1));
-        reglages.fixerCompteMarques(static_cast<int16_t>(nombre - 1));
+        partage.fixerIndexMot(static_cast<int16_t>(nombre - 1));
+        partage.fixerCompteMarques(static_cast<int16_t>(nombre - 1));
         return;
     }
 
@@ -52,8 +52,8 @@ void marquerMots(const uint8_t *source, uint8_t *destination)
     destination[o] = 0;
     p.fixer(nombre, i);
     p.nombre.store(static_cast<int16_t>(nombre), std::memory_order_relaxed);
-    reglages.fixerCompteMarques(static_cast<int16_t>(nombre));
-    reglages.fixerIndexMot(static_cast<int16_t>(nombre));
+    partage.fixerCompteMarques(static_cast<int16_t>(nombre));
+    partage.fixerIndexMot(static_cast<int16_t>(nombre));
 }
 
 } // namespace vocane

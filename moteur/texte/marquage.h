@@ -9,9 +9,10 @@ namespace vocane {
 
 // Copies source into destination with word marks (the host's own marks when
 // it placed some, else one after every word and one at the end), rewrites
-// positionsMots, and stores the number of marks into compteMarques and
+// partage.positions, and stores the number of marks into compteMarques and
 // indexMot. destination holds at least 2 * length + 3 bytes.
-void marquerMots(const uint8_t *source, uint8_t *destination);
+class Partage;
+void marquerMots(const uint8_t *source, uint8_t *destination, Partage &partage);
 
 } // namespace vocane
 

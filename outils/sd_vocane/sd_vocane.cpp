@@ -22,7 +22,7 @@
 
 #include "interface/lecture.h"
 #include "interface/moteur.h"
-#include "commun/reglages.h"
+#include "interface/moteur.h"
 #include "interface/vocane.h"
 #include "interface/vocane_echantillons.h"
 #include "donnees/base_segments.h"
@@ -360,9 +360,9 @@ int main(int argc, char **argv)
     std::string ligne;
     if (!lireLigne(ligne) || ligne != "INIT") return 3;
     vocane::demarrerMoteur(donnees.empty() ? nullptr : donnees.c_str());
-    vocane::reglages.fixerIndexMot(-1);
-    vocane::reglages.fixerSortieSon(0);
-    if (!vocane::tableLangue.chargee() || vocane::baseSegments.nombreSegments <= 0) {
+    vocane::moteur.partage.fixerIndexMot(-1);
+    vocane::moteur.reglages.fixerSortieSon(0);
+    if (!vocane::moteur.table.chargee() || vocane::moteur.voix.nombreSegments <= 0) {
         envoyer("399-Vocane.tab ou Baryto.seg introuvable ou refusé\n399 ERR CANT INIT MODULE\n");
         return 1;
     }

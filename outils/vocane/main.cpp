@@ -20,7 +20,7 @@
 #include "interface/chemins.h"
 #include "interface/lecture.h"
 #include "interface/moteur.h"
-#include "commun/reglages.h"
+#include "interface/moteur.h"
 #include "donnees/table_langue.h"
 #include "commun/tampons.h"
 #include "son/peripherique_son.h"
@@ -218,17 +218,17 @@ int main(int argc, char **argv)
                           (d ? " (dans " + dossier + ")" : std::string(" (dossier courant, dossier du programme, share/vocane de son préfixe, ") + VOCANE_DATADIR + ")"));
     }
     vocane::demarrerMoteur(d);
-    if (!vocane::tableLangue.chargee())
-        return erreur(vocane::cheminDonnee("Vocane.tab", d) + " refusé : " + vocane::tableLangue.raisonRefus());
-    if (vocane::baseSegments.nombreSegments <= 0)
-        return erreur(vocane::cheminDonnee("Baryto.seg", d) + " refusé : " + vocane::baseSegments.raisonRefus());
+    if (!vocane::moteur.table.chargee())
+        return erreur(vocane::cheminDonnee("Vocane.tab", d) + " refusé : " + vocane::moteur.table.raisonRefus());
+    if (vocane::moteur.voix.nombreSegments <= 0)
+        return erreur(vocane::cheminDonnee("Baryto.seg", d) + " refusé : " + vocane::moteur.voix.raisonRefus());
 
     // The pieces of the text and their settings: every request names all
     // three, since the engine keeps a setting from one request to the next.
     Demande base;
-    base.volume = o.volume != -1 ? o.volume : vocane::reglages.volume();
-    base.debit = o.debit != -1 ? o.debit : vocane::reglages.debit();
-    base.hauteur = o.hauteur != -1 ? o.hauteur : vocane::reglages.hauteur();
+    base.volume = o.volume != -1 ? o.volume : vocane::moteur.reglages.volume();
+    base.debit = o.debit != -1 ? o.debit : vocane::moteur.reglages.debit();
+    base.hauteur = o.hauteur != -1 ? o.hauteur : vocane::moteur.reglages.hauteur();
     std::vector<Demande> morceaux;
     if (o.ssml) {
         std::vector<std::string> avertissements;
@@ -279,17 +279,17 @@ int main(int argc, char **argv)
     intercepter(SIGTERM);
 
     if (phonemes || api) {
-        vocane::reglages.fixerModePhonetique(phonetique ? 1 : 0);
-        vocane::reglages.fixerModeBavard(static_cast<int16_t>(bavard));
-        vocane::reglages.fixerModeCompta(static_cast<int16_t>(compta));
+        vocane::moteur.reglages.fixerModePhonetique(phonetique ? 1 : 0);
+        vocane::moteur.reglages.fixerModeBavard(static_cast<int16_t>(bavard));
+        vocane::moteur.reglages.fixerModeCompta(static_cast<int16_t>(compta));
         const bool tracer = o.tracer;
         std::array<uint8_t, 256> codes{};
         for (int c = 0; c < 256; ++c)
             codes[static_cast<std::size_t>(c)] =
-                vocane::tableLangue.codePhonetique(vocane::tableLangue.plierCaractere(static_cast<uint8_t>(c)));
+                vocane::moteur.table.codePhonetique(vocane::moteur.table.plierCaractere(static_cast<uint8_t>(c)));
         // With a sentence melody, phonetic input writes its pause codes for . ? ! ;
-        if (vocane::tableLangue.annexe.melodie()) {
-            const vocane::PausesMelodie p = vocane::tableLangue.annexe.pausesMelodie();
+        if (vocane::moteur.table.annexe.melodie()) {
+            const vocane::PausesMelodie p = vocane::moteur.table.annexe.pausesMelodie();
             const int pauses[4] = {p.phrase, p.question, p.exclamation, p.virgule};
             for (int k = 0; k < 4; ++k) {
                 uint8_t &code = codes[static_cast<uint8_t>(".?!;"[k])];
@@ -307,12 +307,12 @@ int main(int argc, char **argv)
         for (const auto &demande : demandes) {
             uint8_t *marque = vocane::preparerTexte(demande.texte.c_str());
             if (marque == nullptr) return erreur("mémoire insuffisante");
-            vocane::traduire(marque, *tampons, tracer ? &vocane::outil::Trace::observateur : nullptr, &trace);
+            vocane::traduire(marque, vocane::moteur.reglages, *tampons, tracer ? &vocane::outil::Trace::observateur : nullptr, &trace);
             delete[] marque;
             const std::string chaine(reinterpret_cast<const char *>(tampons->phonemes));
             std::cout << (phonemes ? vocane::outil::enAlphabet(chaine, codes) : vocane::outil::enApi(chaine)) << '\n';
         }
-        vocane::reglages.fixerIndexMot(-1);
+        vocane::moteur.partage.fixerIndexMot(-1);
         std::cout.flush();
     }
 

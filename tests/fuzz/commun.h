@@ -4,11 +4,12 @@
 #ifndef VOCANE_FUZZ_COMMUN_H
 #define VOCANE_FUZZ_COMMUN_H
 
+#include "interface/moteur.h"
 #include "donnees/base_segments.h"
 #include "generation/generateur.h"
 #include "texte/conversion_utf8.h"
 #include "interface/lecture.h"
-#include "commun/reglages.h"
+#include "interface/moteur.h"
 #include "phonetique/phonetiseur.h"
 #include "texte/pretraitement.h"
 #include "donnees/table_langue.h"
@@ -133,12 +134,12 @@ inline void reglagesParDefaut(int16_t bavard, int16_t compta)
         return true;
     }();
     (void)pret;
-    vocane::reglages.fixerModePhonetique(0);
-    vocane::reglages.fixerModeBavard(bavard);
-    vocane::reglages.fixerModeCompta(compta);
-    vocane::reglages.fixerVolume(10);
-    vocane::reglages.fixerDebit(4);
-    vocane::reglages.fixerHauteur(6);
+    vocane::moteur.reglages.fixerModePhonetique(0);
+    vocane::moteur.reglages.fixerModeBavard(bavard);
+    vocane::moteur.reglages.fixerModeCompta(compta);
+    vocane::moteur.reglages.fixerVolume(10);
+    vocane::moteur.reglages.fixerDebit(4);
+    vocane::moteur.reglages.fixerHauteur(6);
 }
 
 // Traps unless the condition holds: a finding.
@@ -165,12 +166,12 @@ inline void traduire(const char *texte)
     uint8_t *marque = vocane::preparerTexte(texte);
     if (marque == nullptr) return;
     const uint8_t *t = marque;
-    if (vocane::tableLangue.annexe.presente()) {
-        vocane::pretraiter(vocane::tableLangue.annexe, marque, tampons().pretraitement,
-                           vocane::TAILLE_TAMPON_PRETRAITEMENT, vocane::reglages.modeBavard() == 1);
+    if (vocane::moteur.table.annexe.presente()) {
+        vocane::pretraiter(vocane::moteur.table.annexe, marque, tampons().pretraitement,
+                           vocane::TAILLE_TAMPON_PRETRAITEMENT, vocane::moteur.reglages.modeBavard() == 1);
         t = tampons().pretraitement;
     }
-    vocane::Phonetiseur p;
+    vocane::Phonetiseur p(vocane::moteur.table, vocane::moteur.reglages);
     p.normaliser(t, tampons().texte);
     p.appliquerRegles(tampons().texte, tampons().phonemes);
     delete[] marque;
@@ -198,14 +199,14 @@ inline bool compter(int16_t)
 }
 inline std::size_t dire(const uint8_t *chaine, std::size_t borne)
 {
-    vocane::reglages.fixerSortieSon(1);
-    vocane::reglages.fixerSortieWave(0);
+    vocane::moteur.reglages.fixerSortieSon(1);
+    vocane::moteur.reglages.fixerSortieWave(0);
     compteur() = 0;
     borneEchantillons() = borne;
-    vocane::Generateur g;
+    vocane::Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages, vocane::moteur.partage);
     g.pousserRemplacant = compter;
     g.parler(chaine);
-    vocane::reglages.fixerSortieSon(0);
+    vocane::moteur.reglages.fixerSortieSon(0);
     return compteur();
 }
 

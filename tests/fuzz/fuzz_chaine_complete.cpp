@@ -15,24 +15,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, std::size_t taille
     static bool tableIntacte = false, voixIntacte = false;
     const int editsTable = donnees[1] % 8, editsVoix = (drapeaux & 1) != 0 ? donnees[2] % 8 : 0;
     if (editsTable == 0) {
-        if (!tableIntacte) vocane::tableLangue.chargerTable(VOCANE_TABLE);
+        if (!tableIntacte) vocane::moteur.table.chargerTable(VOCANE_TABLE);
     } else {
         fuzz::Octets table = fuzz::tableReelle();
         lus += fuzz::appliquerEdits(table, donnees + lus, taille - lus, editsTable);
         fuzz::ecrire(cheminTable, table.data(), table.size());
-        vocane::tableLangue.chargerTable(cheminTable.c_str());
+        vocane::moteur.table.chargerTable(cheminTable.c_str());
     }
     tableIntacte = editsTable == 0;
     if (editsVoix == 0) {
-        if (!voixIntacte) vocane::baseSegments.chargerSegments(VOCANE_VOIX);
+        if (!voixIntacte) vocane::moteur.voix.chargerSegments(VOCANE_VOIX);
     } else {
         fuzz::Octets voix = fuzz::voixReelle();
         lus += fuzz::appliquerEdits(voix, donnees + lus, taille - lus, editsVoix);
         fuzz::ecrire(cheminVoix, voix.data(), voix.size());
-        vocane::baseSegments.chargerSegments(cheminVoix.c_str());
+        vocane::moteur.voix.chargerSegments(cheminVoix.c_str());
     }
     voixIntacte = editsVoix == 0;
-    if (!vocane::tableLangue.chargee() || vocane::baseSegments.nombreSegments <= 0) return 0;
+    if (!vocane::moteur.table.chargee() || vocane::moteur.voix.nombreSegments <= 0) return 0;
     fuzz::reglagesParDefaut(static_cast<int16_t>(((drapeaux >> 1) & 3) % 3), 1);
     std::string texte(reinterpret_cast<const char *>(donnees + lus), taille - lus);
     fuzz::traduire(texte.c_str());

@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, std::size_t taille
     const std::string &chemin = voix ? cheminVoix : cheminTable;
     fuzz::ecrireEntree(chemin, (donnees[0] & 2) != 0, donnees, taille, voix ? fuzz::voixReelle() : fuzz::tableReelle());
     if (voix) {
-        vocane::baseSegments.chargerSegments(chemin.c_str());
-        const vocane::BaseSegments &b = vocane::baseSegments;
+        vocane::moteur.voix.chargerSegments(chemin.c_str());
+        const vocane::BaseSegments &b = vocane::moteur.voix;
         if (b.nombreSegments <= 0) {
             fuzz::exiger(b.raisonRefus()[0] != 0, "a refused voice says why");
             return 0;
@@ -30,9 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, std::size_t taille
         }
         return 0;
     }
-    vocane::tableLangue.chargerTable(chemin.c_str());
-    if (!vocane::tableLangue.chargee()) {
-        fuzz::exiger(vocane::tableLangue.raisonRefus()[0] != 0, "a refused table says why");
+    vocane::moteur.table.chargerTable(chemin.c_str());
+    if (!vocane::moteur.table.chargee()) {
+        fuzz::exiger(vocane::moteur.table.raisonRefus()[0] != 0, "a refused table says why");
         return 0;
     }
     fuzz::reglagesParDefaut(static_cast<int16_t>((donnees[0] >> 2) % 3), 1);

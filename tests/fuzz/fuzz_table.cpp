@@ -9,14 +9,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, std::size_t taille
     if (taille < 1) return 0;
     static const std::string chemin = fuzz::fichier("Vocane.tab");
     static const bool voix = [] {
-        vocane::baseSegments.chargerSegments(VOCANE_VOIX);
+        vocane::moteur.voix.chargerSegments(VOCANE_VOIX);
         return true;
     }();
     (void)voix;
     if (!fuzz::ecrireEntree(chemin, (donnees[0] & 1) == 0, donnees, taille, fuzz::tableReelle())) return 0;
-    vocane::tableLangue.chargerTable(chemin.c_str());
-    if (!vocane::tableLangue.chargee()) {
-        fuzz::exiger(vocane::tableLangue.raisonRefus()[0] != 0, "a refused table says why");
+    vocane::moteur.table.chargerTable(chemin.c_str());
+    if (!vocane::moteur.table.chargee()) {
+        fuzz::exiger(vocane::moteur.table.raisonRefus()[0] != 0, "a refused table says why");
         return 0;
     }
     fuzz::reglagesParDefaut(static_cast<int16_t>((donnees[0] >> 1) % 3), 1);

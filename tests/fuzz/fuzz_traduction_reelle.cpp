@@ -7,8 +7,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, std::size_t taille
 {
     if (taille < 1 || taille > 12000) return 0;
     static const bool pret = [] {
-        vocane::tableLangue.chargerTable(VOCANE_TABLE);
-        return vocane::tableLangue.chargee();
+        vocane::moteur.table.chargerTable(VOCANE_TABLE);
+        return vocane::moteur.table.chargee();
     }();
     fuzz::exiger(pret, "the built table loads");
     const uint8_t drapeaux = donnees[0];
@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, std::size_t taille
     if ((drapeaux & 8) != 0) {
         uint8_t *marque = vocane::preparerTexte(texte.c_str());
         if (marque == nullptr) return 0;
-        vocane::Phonetiseur p;
+        vocane::Phonetiseur p(vocane::moteur.table, vocane::moteur.reglages);
         p.lirePhonetique(marque, fuzz::tampons().phonemes);
         fuzz::exiger(std::strlen(reinterpret_cast<const char *>(fuzz::tampons().phonemes)) <=
                          std::strlen(reinterpret_cast<const char *>(marque)),

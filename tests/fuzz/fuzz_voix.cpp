@@ -10,15 +10,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, std::size_t taille
     if (taille < 1) return 0;
     static const std::string chemin = fuzz::fichier("Baryto.seg");
     static const std::string chaine = [] {
-        vocane::tableLangue.chargerTable(VOCANE_TABLE);
+        vocane::moteur.table.chargerTable(VOCANE_TABLE);
         fuzz::reglagesParDefaut(0, 1);
         fuzz::traduire("Bonjour, quelle heure est-il ? Les enfants chantent.");
         return std::string(reinterpret_cast<const char *>(fuzz::tampons().phonemes));
     }();
     if (!fuzz::ecrireEntree(chemin, (donnees[0] & 1) == 0, donnees, taille, fuzz::voixReelle())) return 0;
-    vocane::baseSegments.chargerSegments(chemin.c_str());
-    if (vocane::baseSegments.nombreSegments <= 0) {
-        fuzz::exiger(vocane::baseSegments.raisonRefus()[0] != 0, "a refused voice says why");
+    vocane::moteur.voix.chargerSegments(chemin.c_str());
+    if (vocane::moteur.voix.nombreSegments <= 0) {
+        fuzz::exiger(vocane::moteur.voix.raisonRefus()[0] != 0, "a refused voice says why");
         return 0;
     }
     fuzz::reglagesParDefaut(0, 1);

@@ -1,8 +1,9 @@
 #include "donnees_essai.h"
 
+#include "interface/moteur.h"
 #include "donnees/base_segments.h"
 #include "generation/generateur.h"
-#include "commun/reglages.h"
+#include "interface/moteur.h"
 #include "son/wave.h"
 #include "donnees/table_langue.h"
 
@@ -105,15 +106,15 @@ bool TableEssai::essayerCharger() const
 {
     const std::string chemin = cheminTemporaire("Vocane.tab");
     ecrireFichier(chemin, image());
-    vocane::tableLangue.chargerTable(chemin.c_str());
+    vocane::moteur.table.chargerTable(chemin.c_str());
     std::remove(chemin.c_str());
-    return vocane::tableLangue.chargee();
+    return vocane::moteur.table.chargee();
 }
 
 void TableEssai::charger() const
 {
     if (!essayerCharger())
-        throw std::runtime_error(std::string("test table did not load: ") + vocane::tableLangue.raisonRefus());
+        throw std::runtime_error(std::string("test table did not load: ") + vocane::moteur.table.raisonRefus());
 }
 
 std::vector<uint8_t> VoixEssai::image() const
@@ -136,7 +137,7 @@ void VoixEssai::charger() const
 {
     const std::string chemin = cheminTemporaire("Baryto.seg");
     ecrireFichier(chemin, image());
-    vocane::baseSegments.chargerSegments(chemin.c_str());
+    vocane::moteur.voix.chargerSegments(chemin.c_str());
     std::remove(chemin.c_str());
 }
 
@@ -180,11 +181,11 @@ int32_t compteDernierWave = 0;
 std::vector<int16_t> dire(const char *chaine, bool (*pousser)(int16_t), int16_t son, const vocane::Melodie *melodie)
 {
     const std::string chemin = cheminTemporaire("sortie.wav");
-    vocane::reglages.fixerSortieSon(son);
+    vocane::moteur.reglages.fixerSortieSon(son);
     vocane::SortieWave wave;
     wave.ouvrir(chemin.c_str());
     {
-        vocane::Generateur g;
+        vocane::Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages, vocane::moteur.partage);
         g.pousserRemplacant = pousser;
         g.melodie = melodie;
         g.wave = &wave;
@@ -192,7 +193,7 @@ std::vector<int16_t> dire(const char *chaine, bool (*pousser)(int16_t), int16_t 
     }
     wave.fermer();
     compteDernierWave = wave.compte();
-    vocane::reglages.fixerSortieSon(0);
+    vocane::moteur.reglages.fixerSortieSon(0);
     const std::vector<uint8_t> octets = lireFichier(chemin);
     std::remove(chemin.c_str());
     std::vector<int16_t> e;

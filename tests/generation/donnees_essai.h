@@ -37,14 +37,14 @@ struct TableEssai {
     // Every grid cell to the same list number.
     void toutesListes(uint8_t entree, uint8_t transition, uint8_t tenue);
     std::vector<uint8_t> image() const;
-    void charger() const; // into vocane::tableLangue; throws if refused
+    void charger() const; // into vocane::moteur.table; throws if refused
     bool essayerCharger() const; // false when the loader refuses it
 };
 
 struct VoixEssai {
     std::vector<std::vector<int8_t>> segments;
     std::vector<uint8_t> image() const;
-    void charger() const; // into vocane::baseSegments
+    void charger() const; // into vocane::moteur.voix
 };
 
 // A deterministic period of length l with some shape to it.

@@ -1,7 +1,8 @@
 #include "reference.h"
 
 #include "donnees_essai.h"
-#include "commun/reglages.h"
+#include "interface/moteur.h"
+#include "interface/moteur.h"
 
 namespace essai {
 
@@ -35,9 +36,9 @@ std::vector<int16_t> genererReference()
     for (int k = 0; k < 16; ++k) v.segments.push_back(periode(60 + 4 * k, k));
     v.charger();
 
-    vocane::reglages.fixerHauteur(6);
-    vocane::reglages.fixerDebit(3);
-    vocane::reglages.fixerVolume(10);
+    vocane::moteur.reglages.fixerHauteur(6);
+    vocane::moteur.reglages.fixerDebit(3);
+    vocane::moteur.reglages.fixerVolume(10);
     return dire("BCD_EFGHI]JK_LMNKOPQ]RSTU_VWXYZ\\AABKKC__DE");
 }
 

@@ -2,6 +2,7 @@
 // ends and nothing is read outside the loaded files (the sanitizer builds
 // check the reads).
 #include "donnees_essai.h"
+#include "interface/moteur.h"
 #include "donnees/base_segments.h"
 #include "donnees/table_langue.h"
 
@@ -80,7 +81,7 @@ TEST(DonneesHostiles, EveryUtteranceEnds)
         // The loaders may refuse the damaged file (and must then say why),
         // which leaves the engine silent; what they accept must end.
         if (!t.essayerCharger()) {
-            EXPECT_STRNE(vocane::tableLangue.raisonRefus(), "");
+            EXPECT_STRNE(vocane::moteur.table.raisonRefus(), "");
         }
         v.charger();
         // Codes the table cannot place, mixed with ordinary ones.
@@ -88,14 +89,14 @@ TEST(DonneesHostiles, EveryUtteranceEnds)
         // No hostile data makes an utterance longer than a few seconds here.
         EXPECT_LT(e.size(), 200000u);
     }
-    vocane::tableLangue.liberer();
-    vocane::baseSegments.liberer();
+    vocane::moteur.table.liberer();
+    vocane::moteur.voix.liberer();
 }
 
 TEST(DonneesHostiles, NoDataFilesSpeakNothing)
 {
-    vocane::tableLangue.liberer();
-    vocane::baseSegments.liberer();
+    vocane::moteur.table.liberer();
+    vocane::moteur.voix.liberer();
     EXPECT_TRUE(direBorne("BCD", "no data files").empty());
 }
 

@@ -1,14 +1,15 @@
 // The phoneme reader: pauses, repeats, word marks, the end, and the second
 // side catching up.
 #include "donnees_essai.h"
+#include "interface/moteur.h"
 #include "generation/generateur.h"
-#include "commun/reglages.h"
+#include "interface/moteur.h"
 #include "donnees/table_langue.h"
 
 #include <gtest/gtest.h>
 
 using vocane::Generateur;
-using vocane::reglages;
+using vocane::moteur;
 
 namespace {
 
@@ -23,8 +24,8 @@ protected:
     }
     void TearDown() override
     {
-        vocane::tableLangue.liberer();
-        reglages.fixerSortieSon(0);
+        vocane::moteur.table.liberer();
+        moteur.reglages.fixerSortieSon(0);
     }
 
     // Every code one side reads until the end, each read passing the code
@@ -67,7 +68,7 @@ TEST_F(LecturePhonemes, CodesPausesAndEnd)
         {"AU", {0, 27, 255}, 0},            // code 20 has class 12: skipped
     };
     for (const CasLecture &c : cas) {
-        Generateur g;
+        Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages, vocane::moteur.partage);
         EXPECT_EQ(lireTout(g, c.chaine), c.codes) << '"' << c.chaine << '"';
         EXPECT_EQ(g.creditPause, c.pause) << '"' << c.chaine << '"';
     }
@@ -76,23 +77,23 @@ TEST_F(LecturePhonemes, CodesPausesAndEnd)
 TEST_F(LecturePhonemes, WordMarksCountDownOnlyWithSoundOutput)
 {
     for (int16_t son : {0, 1}) {
-        reglages.fixerSortieSon(son);
-        reglages.fixerCompteMarques(5);
-        Generateur g;
+        moteur.reglages.fixerSortieSon(son);
+        moteur.partage.fixerCompteMarques(5);
+        Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages, vocane::moteur.partage);
         EXPECT_EQ(lireTout(g, "_A_B_"), (std::vector<int>{0, 1, 27, 255}));
-        EXPECT_EQ(reglages.compteMarques(), son ? 2 : 5) << "sortieSon " << son;
+        EXPECT_EQ(moteur.partage.compteMarques(), son ? 2 : 5) << "sortieSon " << son;
     }
     // The counter never falls below 1.
-    reglages.fixerSortieSon(1);
-    reglages.fixerCompteMarques(1);
-    Generateur g;
+    moteur.reglages.fixerSortieSon(1);
+    moteur.partage.fixerCompteMarques(1);
+    Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages, vocane::moteur.partage);
     lireTout(g, "___");
-    EXPECT_EQ(reglages.compteMarques(), 1);
+    EXPECT_EQ(moteur.partage.compteMarques(), 1);
 }
 
 TEST_F(LecturePhonemes, SideBehindCatchesUpWithoutReapplying)
 {
-    Generateur g;
+    Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages, vocane::moteur.partage);
     const char chaine[] = "A]B";
     g.chaine = reinterpret_cast<const uint8_t *>(chaine);
     int32_t devant = 0, derriere = 0;

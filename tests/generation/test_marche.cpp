@@ -1,6 +1,7 @@
 // The walk: list choice for each step of a phoneme, element bits, hand-over
 // to the tail, the end of the string, and the period length.
 #include "donnees_essai.h"
+#include "interface/moteur.h"
 #include "donnees/base_segments.h"
 #include "generation/generateur.h"
 #include "donnees/table_langue.h"
@@ -8,7 +9,7 @@
 #include <gtest/gtest.h>
 
 using vocane::Generateur;
-using vocane::tableLangue;
+using vocane::moteur;
 
 namespace {
 
@@ -17,8 +18,8 @@ protected:
     void SetUp() override { essai::voixSimple().charger(); }
     void TearDown() override
     {
-        tableLangue.liberer();
-        vocane::baseSegments.liberer();
+        moteur.table.liberer();
+        vocane::moteur.voix.liberer();
     }
     static void commencer(Generateur &g, const char *chaine)
     {
@@ -42,7 +43,7 @@ std::ostream &operator<<(std::ostream &o, const Element &e)
 TEST_F(Marche, OnePhonemeFromStartToEnd)
 {
     essai::tableSimple().charger();
-    Generateur g;
+    Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages, vocane::moteur.partage);
     commencer(g, "B");
     // The start has taken the first byte of the entry list as it is.
     EXPECT_EQ(g.poidsVoix1[1], 31);
@@ -78,12 +79,12 @@ TEST_F(Marche, EntryAbove100SkipsTransition)
     t.toutesListes(103, 1, 2);
     t.listes.push_back({31, 0xC0 | 16});
     t.charger();
-    Generateur g;
+    Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages, vocane::moteur.partage);
     commencer(g, "B");
-    EXPECT_EQ(g.listeVoix1[1], tableLangue.listeSegments(3) + 1);
+    EXPECT_EQ(g.listeVoix1[1], moteur.table.listeSegments(3) + 1);
     EXPECT_EQ(g.etape[1], 1);
     ASSERT_TRUE(g.choisirListe(1));
-    EXPECT_EQ(g.listeVoix1[1], tableLangue.listeSegments(2));
+    EXPECT_EQ(g.listeVoix1[1], moteur.table.listeSegments(2));
     EXPECT_EQ(g.baseVoix1[1], 4);
 }
 
@@ -98,7 +99,7 @@ TEST_F(Marche, SpecialEntryBaseAfterPhoneme10)
         int base;
     } cas[] = {{"KL", 5}, {"KZ", 5}, {"K\\", 6}, {"KA", 6}, {"KK", 6}, {"AL", 0}};
     for (const auto &c : cas) {
-        Generateur g;
+        Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages, vocane::moteur.partage);
         commencer(g, c.chaine);
         g.etape[1] = 2; // straight to the second phoneme's entry list
         ASSERT_TRUE(g.choisirListe(1));
@@ -112,7 +113,7 @@ TEST_F(Marche, ListStartingWithItsTailAndStepOnFirstElement)
     t.listes[1] = {0xC0 | 12};      // a transition list that is only a tail
     t.listes[2] = {0x20 | 31, 31, 0xC0 | 16}; // a hold list stepping on its first element
     t.charger();
-    Generateur g;
+    Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages, vocane::moteur.partage);
     commencer(g, "B");
     ASSERT_TRUE(g.avancer(1, false));
     ASSERT_TRUE(g.avancer(1, false)); // entry hands over, transition hands over at once
@@ -121,7 +122,7 @@ TEST_F(Marche, ListStartingWithItsTailAndStepOnFirstElement)
     EXPECT_EQ(g.voix2Active[1], 0);    // bits 7 and 6 together: a one-element tail
     EXPECT_EQ(g.poidsVoix1[1], 31);
     EXPECT_EQ(g.segmentVoix1[1], 5);   // hold base 4, plus 1
-    EXPECT_EQ(g.listeVoix1[1], tableLangue.listeSegments(2) + 1);
+    EXPECT_EQ(g.listeVoix1[1], moteur.table.listeSegments(2) + 1);
 }
 
 TEST_F(Marche, PeriodLengthIsRoundedWeightedMean)
@@ -140,7 +141,7 @@ TEST_F(Marche, PeriodLengthIsRoundedWeightedMean)
         {100, 0, 100, 0, 1.0f, 0},   // no weight at all
     };
     for (const auto &c : cas) {
-        Generateur g;
+        Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages, vocane::moteur.partage);
         g.facteurHauteur = c.hauteur;
         g.longueurVoix1[0] = static_cast<uint8_t>(c.l0);
         g.poidsVoix1[0] = static_cast<uint8_t>(c.w0);
@@ -155,7 +156,7 @@ TEST_F(Marche, PeriodLengthIsRoundedWeightedMean)
 TEST_F(Marche, AdvanceWithTimeChargesTheCredit)
 {
     essai::tableSimple().charger();
-    Generateur g;
+    Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages, vocane::moteur.partage);
     commencer(g, "B");
     g.facteurHauteur = 1.25f;
     g.creditTemps = 10.0f;

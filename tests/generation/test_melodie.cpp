@@ -2,10 +2,11 @@
 // length by sentence kind, group and syllable) and the generator following
 // a plan (pitch moves the periods, not the durations; lengths stretch time).
 #include "donnees_essai.h"
+#include "interface/moteur.h"
 #include "donnees/base_segments.h"
 #include "generation/generateur.h"
 #include "generation/melodie.h"
-#include "commun/reglages.h"
+#include "interface/moteur.h"
 #include "donnees/table_langue.h"
 
 #include <gtest/gtest.h>
@@ -119,8 +120,8 @@ protected:
     }
     void TearDown() override
     {
-        vocane::tableLangue.liberer();
-        vocane::baseSegments.liberer();
+        vocane::moteur.table.liberer();
+        vocane::moteur.voix.liberer();
     }
     // Speaks a string of the small language with a plan of one pitch
     // target and one length everywhere.

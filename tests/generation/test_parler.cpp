@@ -1,14 +1,15 @@
 // Whole utterances on the small language: lengths, pauses, the stop, the
 // WAVE file when the sound device is missing.
 #include "donnees_essai.h"
+#include "interface/moteur.h"
 #include "donnees/base_segments.h"
-#include "commun/reglages.h"
+#include "interface/moteur.h"
 #include "donnees/table_langue.h"
 #include "son/wave.h"
 
 #include <gtest/gtest.h>
 
-using vocane::reglages;
+using vocane::moteur;
 
 namespace {
 
@@ -21,8 +22,8 @@ protected:
     }
     void TearDown() override
     {
-        vocane::tableLangue.liberer();
-        vocane::baseSegments.liberer();
+        vocane::moteur.table.liberer();
+        vocane::moteur.voix.liberer();
     }
 };
 

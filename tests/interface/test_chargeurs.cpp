@@ -1,5 +1,6 @@
 #include "fichiers.h"
 
+#include "interface/moteur.h"
 #include "donnees/base_segments.h"
 #include "donnees/table_langue.h"
 
@@ -59,41 +60,41 @@ TEST(TableLangue, GoodFileLoadsWholeAndLookupsAnswer)
     for (int pas = -1; pas < 16; ++pas) t.poser16(250 + 2 * pas, 1000);
     t.poser16(250 - 4, 777);         // rate step -2, before debutDebits
     t.poser16(380 + 2 * 3, 5);       // list 3 starts 5 bytes after debutListes
-    tableLangue.chargerTable(ecrireFichier("bon.tab", t.octets()).c_str());
-    ASSERT_TRUE(tableLangue.chargee()) << tableLangue.raisonRefus();
-    EXPECT_STREQ(tableLangue.raisonRefus(), "");
-    EXPECT_EQ(tableLangue.tailleEntete, 61);
-    for (int x = 61; x < 61 + 400; ++x) ASSERT_EQ(tableLangue.octet(x), t.corps[x - 61]) << x;
+    moteur.table.chargerTable(ecrireFichier("bon.tab", t.octets()).c_str());
+    ASSERT_TRUE(moteur.table.chargee()) << moteur.table.raisonRefus();
+    EXPECT_STREQ(moteur.table.raisonRefus(), "");
+    EXPECT_EQ(moteur.table.tailleEntete, 61);
+    for (int x = 61; x < 61 + 400; ++x) ASSERT_EQ(moteur.table.octet(x), t.corps[x - 61]) << x;
 
-    EXPECT_EQ(tableLangue.plierCaractere(0x1F), 32);
-    EXPECT_EQ(tableLangue.plierCaractere('a'), 'A');
-    EXPECT_EQ(tableLangue.plierCaractere('z'), 'Z');
-    EXPECT_EQ(tableLangue.plierCaractere(96), 96);
-    EXPECT_EQ(tableLangue.plierCaractere(123), tableLangue.octet(100));
-    EXPECT_EQ(tableLangue.plierCaractere('~'), tableLangue.octet(103));
-    EXPECT_EQ(tableLangue.plierCaractere(255), tableLangue.octet(100 + 132));
+    EXPECT_EQ(moteur.table.plierCaractere(0x1F), 32);
+    EXPECT_EQ(moteur.table.plierCaractere('a'), 'A');
+    EXPECT_EQ(moteur.table.plierCaractere('z'), 'Z');
+    EXPECT_EQ(moteur.table.plierCaractere(96), 96);
+    EXPECT_EQ(moteur.table.plierCaractere(123), moteur.table.octet(100));
+    EXPECT_EQ(moteur.table.plierCaractere('~'), moteur.table.octet(103));
+    EXPECT_EQ(moteur.table.plierCaractere(255), moteur.table.octet(100 + 132));
 
-    EXPECT_EQ(tableLangue.classeCaractere(31), 6);
-    EXPECT_EQ(tableLangue.classeCaractere(32), tableLangue.octet(61));
-    EXPECT_EQ(tableLangue.classeCaractere(0xC0), tableLangue.octet(61 + 0xC0 - 32));
-    EXPECT_EQ(tableLangue.classeCaractere(0xC1), 6);
+    EXPECT_EQ(moteur.table.classeCaractere(31), 6);
+    EXPECT_EQ(moteur.table.classeCaractere(32), moteur.table.octet(61));
+    EXPECT_EQ(moteur.table.classeCaractere(0xC0), moteur.table.octet(61 + 0xC0 - 32));
+    EXPECT_EQ(moteur.table.classeCaractere(0xC1), 6);
 
-    EXPECT_EQ(tableLangue.codePhonetique(','), 27);
-    EXPECT_EQ(tableLangue.codePhonetique(':'), 28);
-    EXPECT_EQ(tableLangue.codePhonetique('B'), tableLangue.octet(301));
-    EXPECT_EQ(tableLangue.codePhonetique('b'), tableLangue.octet(301));
-    EXPECT_EQ(tableLangue.codePhonetique('['), 254);
-    EXPECT_EQ(tableLangue.codePhonetique('0'), 254);
-    EXPECT_EQ(tableLangue.codePhonetique(' '), 254);
-    EXPECT_EQ(tableLangue.codePhonetique(174), 2); // inside the sign range, still 2
-    EXPECT_EQ(tableLangue.codePhonetique(0xC0 - 30), tableLangue.octet(330));
-    EXPECT_EQ(tableLangue.codePhonetique(0xC0 - 8), tableLangue.octet(330 + 22));
-    EXPECT_EQ(tableLangue.codePhonetique(0xC0 - 7), 254);
+    EXPECT_EQ(moteur.table.codePhonetique(','), 27);
+    EXPECT_EQ(moteur.table.codePhonetique(':'), 28);
+    EXPECT_EQ(moteur.table.codePhonetique('B'), moteur.table.octet(301));
+    EXPECT_EQ(moteur.table.codePhonetique('b'), moteur.table.octet(301));
+    EXPECT_EQ(moteur.table.codePhonetique('['), 254);
+    EXPECT_EQ(moteur.table.codePhonetique('0'), 254);
+    EXPECT_EQ(moteur.table.codePhonetique(' '), 254);
+    EXPECT_EQ(moteur.table.codePhonetique(174), 2); // inside the sign range, still 2
+    EXPECT_EQ(moteur.table.codePhonetique(0xC0 - 30), moteur.table.octet(330));
+    EXPECT_EQ(moteur.table.codePhonetique(0xC0 - 8), moteur.table.octet(330 + 22));
+    EXPECT_EQ(moteur.table.codePhonetique(0xC0 - 7), 254);
 
-    EXPECT_EQ(tableLangue.motChiffre(':'), 0x1234);
-    EXPECT_EQ(tableLangue.valeurDebit(-5), 777);
-    EXPECT_EQ(tableLangue.listeSegments(3), 205); // relative to debutListes
-    tableLangue.liberer();
+    EXPECT_EQ(moteur.table.motChiffre(':'), 0x1234);
+    EXPECT_EQ(moteur.table.valeurDebit(-5), 777);
+    EXPECT_EQ(moteur.table.listeSegments(3), 205); // relative to debutListes
+    moteur.table.liberer();
 }
 
 TEST(TableLangue, DamagedFilesAreRefusedAndSayWhy)
@@ -113,16 +114,16 @@ TEST(TableLangue, DamagedFilesAreRefusedAndSayWhy)
         {ImageTable().octets(), "aucune table"},                  // a body no header offset names
     };
     for (const auto &c : cas) {
-        tableLangue.chargerTable(ecrireFichier("mauvais.tab", c.octets).c_str());
-        EXPECT_FALSE(tableLangue.chargee()) << c.raison;
-        EXPECT_NE(std::string(tableLangue.raisonRefus()).find(c.raison), std::string::npos)
-            << tableLangue.raisonRefus();
-        EXPECT_EQ(tableLangue.octet(61), 0) << c.raison;
-        EXPECT_EQ(tableLangue.reglesPour('A'), 0) << c.raison;
+        moteur.table.chargerTable(ecrireFichier("mauvais.tab", c.octets).c_str());
+        EXPECT_FALSE(moteur.table.chargee()) << c.raison;
+        EXPECT_NE(std::string(moteur.table.raisonRefus()).find(c.raison), std::string::npos)
+            << moteur.table.raisonRefus();
+        EXPECT_EQ(moteur.table.octet(61), 0) << c.raison;
+        EXPECT_EQ(moteur.table.reglesPour('A'), 0) << c.raison;
     }
-    tableLangue.chargerTable("/nonexistent/Vocane.tab");
-    EXPECT_FALSE(tableLangue.chargee());
-    EXPECT_STRNE(tableLangue.raisonRefus(), "");
+    moteur.table.chargerTable("/nonexistent/Vocane.tab");
+    EXPECT_FALSE(moteur.table.chargee());
+    EXPECT_STRNE(moteur.table.raisonRefus(), "");
 }
 
 TEST(TableLangue, OffsetsAndValuesAreCheckedAgainstTheirUse)
@@ -148,8 +149,8 @@ TEST(TableLangue, OffsetsAndValuesAreCheckedAgainstTheirUse)
         std::copy(std::begin(liste), std::end(liste), t.corps.begin() + (300 - 61));
         return t;
     };
-    tableLangue.chargerTable(ecrireFichier("sain.tab", sain().octets()).c_str());
-    ASSERT_TRUE(tableLangue.chargee()) << tableLangue.raisonRefus();
+    moteur.table.chargerTable(ecrireFichier("sain.tab", sain().octets()).c_str());
+    ASSERT_TRUE(moteur.table.chargee()) << moteur.table.raisonRefus();
 
     const struct {
         const char *quoi;
@@ -183,13 +184,13 @@ TEST(TableLangue, OffsetsAndValuesAreCheckedAgainstTheirUse)
     for (const auto &c : cas) {
         ImageTable t = sain();
         c.abimer(t);
-        tableLangue.chargerTable(ecrireFichier("abime.tab", t.octets()).c_str());
-        EXPECT_FALSE(tableLangue.chargee()) << c.quoi;
-        EXPECT_NE(std::string(tableLangue.raisonRefus()).find(c.raison), std::string::npos)
-            << c.quoi << ": " << tableLangue.raisonRefus();
-        EXPECT_EQ(tableLangue.plierCaractere(200), 0) << c.quoi;
+        moteur.table.chargerTable(ecrireFichier("abime.tab", t.octets()).c_str());
+        EXPECT_FALSE(moteur.table.chargee()) << c.quoi;
+        EXPECT_NE(std::string(moteur.table.raisonRefus()).find(c.raison), std::string::npos)
+            << c.quoi << ": " << moteur.table.raisonRefus();
+        EXPECT_EQ(moteur.table.plierCaractere(200), 0) << c.quoi;
     }
-    tableLangue.liberer();
+    moteur.table.liberer();
 }
 
 std::vector<uint8_t> voix(int n, int s, std::vector<int> offsets, std::vector<uint8_t> corps)
@@ -206,17 +207,17 @@ TEST(BaseSegments, LoadsSegmentsByNumber)
 {
     auto octets = voix(3, 7, {0, 3, 3}, {2, 10, 246, 3, 1, 2, 3});
     octets.push_back(99); // bytes after the body change nothing
-    baseSegments.chargerSegments(ecrireFichier("bon.seg", octets).c_str());
-    const uint8_t *s0 = baseSegments.segment(0);
+    moteur.voix.chargerSegments(ecrireFichier("bon.seg", octets).c_str());
+    const uint8_t *s0 = moteur.voix.segment(0);
     ASSERT_EQ(s0[0], 2);
     EXPECT_EQ(static_cast<int8_t>(s0[1]), 10);
     EXPECT_EQ(static_cast<int8_t>(s0[2]), -10);
-    const uint8_t *s1 = baseSegments.segment(1);
+    const uint8_t *s1 = moteur.voix.segment(1);
     ASSERT_EQ(s1[0], 3);
     EXPECT_EQ(s1[1] + s1[2] + s1[3], 6);
-    EXPECT_EQ(baseSegments.segment(2), s1); // shared bytes
-    EXPECT_EQ(baseSegments.segment(3)[0], 0); // beyond the count: silent
-    baseSegments.liberer();
+    EXPECT_EQ(moteur.voix.segment(2), s1); // shared bytes
+    EXPECT_EQ(moteur.voix.segment(3)[0], 0); // beyond the count: silent
+    moteur.voix.liberer();
 }
 
 TEST(BaseSegments, HostileFilesNeverHandOutBytesOutsideTheBody)
@@ -238,16 +239,16 @@ TEST(BaseSegments, HostileFilesNeverHandOutBytesOutsideTheBody)
         {"one good segment, one past the body", voix(2, 3, {0, 2}, {1, 5, 4}), 0},
     };
     for (const auto &c : cas) {
-        baseSegments.chargerSegments(ecrireFichier("hostile.seg", c.octets).c_str());
-        EXPECT_EQ(baseSegments.segment(static_cast<uint8_t>(c.segment))[0], 0) << c.quoi;
-        EXPECT_EQ(baseSegments.segment(255)[0], 0) << c.quoi;
+        moteur.voix.chargerSegments(ecrireFichier("hostile.seg", c.octets).c_str());
+        EXPECT_EQ(moteur.voix.segment(static_cast<uint8_t>(c.segment))[0], 0) << c.quoi;
+        EXPECT_EQ(moteur.voix.segment(255)[0], 0) << c.quoi;
         // Each is refused whole, and says why.
-        EXPECT_EQ(baseSegments.nombreSegments, 0) << c.quoi;
-        EXPECT_STRNE(baseSegments.raisonRefus(), "") << c.quoi;
+        EXPECT_EQ(moteur.voix.nombreSegments, 0) << c.quoi;
+        EXPECT_STRNE(moteur.voix.raisonRefus(), "") << c.quoi;
     }
-    baseSegments.chargerSegments("/nonexistent/Baryto.seg");
-    EXPECT_EQ(baseSegments.segment(0)[0], 0);
-    baseSegments.liberer();
+    moteur.voix.chargerSegments("/nonexistent/Baryto.seg");
+    EXPECT_EQ(moteur.voix.segment(0)[0], 0);
+    moteur.voix.liberer();
 }
 
 } // namespace

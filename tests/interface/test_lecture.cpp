@@ -5,7 +5,7 @@
 #include "interface/lecture.h"
 #include "commun/marques_mots.h"
 #include "interface/moteur.h"
-#include "commun/reglages.h"
+#include "interface/moteur.h"
 #include "interface/vocane.h"
 
 #include <gtest/gtest.h>
@@ -26,24 +26,24 @@ TEST_F(Lecture, SettingsAreStoredByTheSpeakingThread)
 {
     vocTexte("a", 12, 5, 7, 0, 1, 0, 0, 0, nullptr);
     vocStop();
-    EXPECT_EQ(reglages.volume(), 12);
-    EXPECT_EQ(reglages.debit(), 5);
-    EXPECT_EQ(reglages.hauteur(), 7);
-    EXPECT_EQ(reglages.modeBavard(), 1);
-    EXPECT_EQ(reglages.modeCompta(), 0);
+    EXPECT_EQ(moteur.reglages.volume(), 12);
+    EXPECT_EQ(moteur.reglages.debit(), 5);
+    EXPECT_EQ(moteur.reglages.hauteur(), 7);
+    EXPECT_EQ(moteur.reglages.modeBavard(), 1);
+    EXPECT_EQ(moteur.reglages.modeCompta(), 0);
 
     // -1 keeps everything; 65535 is -1 in 16 bits.
     vocTexte("a", -1, 65535, -1, -1, -1, -1, -1, -1, nullptr);
     vocStop();
-    EXPECT_EQ(reglages.volume(), 12);
-    EXPECT_EQ(reglages.debit(), 5);
-    EXPECT_EQ(reglages.modeBavard(), 1);
+    EXPECT_EQ(moteur.reglages.volume(), 12);
+    EXPECT_EQ(moteur.reglages.debit(), 5);
+    EXPECT_EQ(moteur.reglages.modeBavard(), 1);
 
     vocTexte("a", -3, -7, 20, 0, 0, 1, 0, 0, nullptr);
     vocStop();
-    EXPECT_EQ(reglages.volume(), 0);
-    EXPECT_EQ(reglages.debit(), -2);
-    EXPECT_EQ(reglages.hauteur(), 15);
+    EXPECT_EQ(moteur.reglages.volume(), 0);
+    EXPECT_EQ(moteur.reglages.debit(), -2);
+    EXPECT_EQ(moteur.reglages.hauteur(), 15);
     vocTexte("a", 10, 4, 6, 0, 0, 1, 0, 0, nullptr);
 }
 
@@ -77,13 +77,13 @@ TEST_F(Lecture, PositionOfTheWordBeingHeard)
     delete[] m;
     const std::pair<int16_t, short> cas[] = {{3, 0}, {2, 6}, {1, 12}, {-1, -1}};
     for (auto [index, position] : cas) {
-        reglages.fixerIndexMot(index);
+        moteur.partage.fixerIndexMot(index);
         EXPECT_EQ(vocPosLec(), position) << index;
     }
     // An index above the count (a text being prepared meanwhile) is refused.
-    reglages.fixerIndexMot(4);
+    moteur.partage.fixerIndexMot(4);
     EXPECT_EQ(vocPosLec(), -1);
-    reglages.fixerIndexMot(-1);
+    moteur.partage.fixerIndexMot(-1);
 }
 
 TEST_F(Lecture, WaveNameIsCopiedBeforeVocTexteReturns)

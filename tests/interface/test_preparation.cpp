@@ -1,8 +1,9 @@
+#include "interface/moteur.h"
 #include "texte/conversion_utf8.h"
 #include "interface/lecture.h"
 #include "commun/marques_mots.h"
 #include "texte/marquage.h"
-#include "commun/reglages.h"
+#include "interface/moteur.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ struct Marquage {
 std::string marquer(const std::string &s)
 {
     std::vector<uint8_t> d(2 * s.size() + 10);
-    marquerMots(reinterpret_cast<const uint8_t *>(s.c_str()), d.data());
+    marquerMots(reinterpret_cast<const uint8_t *>(s.c_str()), d.data(), vocane::moteur.partage);
     return reinterpret_cast<const char *>(d.data());
 }
 
@@ -86,18 +87,18 @@ TEST(MarquerMots, PlacesMarksAndRecordsOffsets)
     };
     for (const auto &c : cas) {
         EXPECT_EQ(marquer(c.source), c.marque) << c.source;
-        const int n = positionsMots.nombre;
+        const int n = moteur.partage.positions.nombre;
         const bool hote = c.source.find(M) != std::string::npos;
         ASSERT_EQ(n, static_cast<int>(c.entrees.size()) - (hote ? 0 : 1)) << c.source;
         for (int k = 0; k < static_cast<int>(c.entrees.size()) && k <= n; ++k)
             if (!hote || k < n) {
-                EXPECT_EQ(positionsMots.entree(k), c.entrees[k]) << c.source << " entry " << k;
+                EXPECT_EQ(moteur.partage.positions.entree(k), c.entrees[k]) << c.source << " entry " << k;
             }
         const int marques = hote ? n - 1 : n;
-        EXPECT_EQ(reglages.indexMot(), marques);
-        EXPECT_EQ(reglages.compteMarques(), marques);
+        EXPECT_EQ(moteur.partage.indexMot(), marques);
+        EXPECT_EQ(moteur.partage.compteMarques(), marques);
     }
-    reglages.fixerIndexMot(-1);
+    moteur.partage.fixerIndexMot(-1);
 }
 
 TEST(MarquerMots, StopsRecordingAt2500Marks)
@@ -106,11 +107,11 @@ TEST(MarquerMots, StopsRecordingAt2500Marks)
     for (int i = 0; i < 3000; ++i) s += "a ";
     s.pop_back();
     marquer(s);
-    EXPECT_EQ(positionsMots.nombre, 2500);
-    EXPECT_EQ(reglages.indexMot(), 2500);
-    EXPECT_EQ(positionsMots.entree(2499), 2 * 2499 - 1); // the last separator that got a mark
-    EXPECT_EQ(positionsMots.entree(2500), static_cast<int>(s.size()));
-    reglages.fixerIndexMot(-1);
+    EXPECT_EQ(moteur.partage.positions.nombre, 2500);
+    EXPECT_EQ(moteur.partage.indexMot(), 2500);
+    EXPECT_EQ(moteur.partage.positions.entree(2499), 2 * 2499 - 1); // the last separator that got a mark
+    EXPECT_EQ(moteur.partage.positions.entree(2500), static_cast<int>(s.size()));
+    moteur.partage.fixerIndexMot(-1);
 }
 
 TEST(PreparerTexte, VersionKeywordIsReplacedCaseSensitively)
@@ -126,7 +127,7 @@ TEST(PreparerTexte, VersionKeywordIsReplacedCaseSensitively)
     m = preparerTexte("pr\xC3\xAAt");
     EXPECT_STREQ(reinterpret_cast<char *>(m), "pr\xEAt\xF8\xED");
     delete[] m;
-    reglages.fixerIndexMot(-1);
+    moteur.partage.fixerIndexMot(-1);
 }
 
 } // namespace

@@ -4,11 +4,12 @@
 // when it is beside the checkout), and damaged copies of both files (chunks
 // repeated, cut, moved, bytes changed) are either refused with a reason or
 // speak no request for longer than ten times the intact files do.
+#include "interface/moteur.h"
 #include "donnees/base_segments.h"
 #include "generation/generateur.h"
 #include "texte/conversion_utf8.h"
 #include "interface/lecture.h"
-#include "commun/reglages.h"
+#include "interface/moteur.h"
 #include "phonetique/phonetiseur.h"
 #include "texte/pretraitement.h"
 #include "donnees/table_langue.h"
@@ -71,16 +72,16 @@ struct Traduction {
 
 Traduction traduire(const std::string &texte, int16_t bavard)
 {
-    vocane::reglages.fixerModeBavard(bavard);
+    vocane::moteur.reglages.fixerModeBavard(bavard);
     uint8_t *marque = vocane::preparerTexte(texte.c_str());
     if (marque == nullptr) throw std::bad_alloc();
     const uint8_t *t = marque;
-    if (vocane::tableLangue.annexe.presente()) {
-        vocane::pretraiter(vocane::tableLangue.annexe, marque, tampons().pretraitement,
+    if (vocane::moteur.table.annexe.presente()) {
+        vocane::pretraiter(vocane::moteur.table.annexe, marque, tampons().pretraitement,
                            vocane::TAILLE_TAMPON_PRETRAITEMENT, bavard == 1);
         t = tampons().pretraitement;
     }
-    vocane::Phonetiseur p;
+    vocane::Phonetiseur p(vocane::moteur.table, vocane::moteur.reglages);
     p.normaliser(t, tampons().texte);
     p.appliquerRegles(tampons().texte, tampons().phonemes);
     delete[] marque;
@@ -98,13 +99,13 @@ bool compter(int16_t)
 std::size_t dire(const std::string &texte)
 {
     traduire(texte, 0);
-    vocane::reglages.fixerSortieSon(1);
-    vocane::reglages.fixerSortieWave(0);
+    vocane::moteur.reglages.fixerSortieSon(1);
+    vocane::moteur.reglages.fixerSortieWave(0);
     echantillons = 0;
-    vocane::Generateur g;
+    vocane::Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages, vocane::moteur.partage);
     g.pousserRemplacant = compter;
     g.parler(tampons().phonemes);
-    vocane::reglages.fixerSortieSon(0);
+    vocane::moteur.reglages.fixerSortieSon(0);
     return echantillons;
 }
 
@@ -113,16 +114,16 @@ protected:
     static void SetUpTestSuite()
     {
         vocane::remplirTablesConversion();
-        vocane::reglages.fixerModePhonetique(0);
-        vocane::reglages.fixerModeCompta(1);
-        vocane::reglages.fixerVolume(10);
-        vocane::reglages.fixerDebit(4);
-        vocane::reglages.fixerHauteur(6);
+        vocane::moteur.reglages.fixerModePhonetique(0);
+        vocane::moteur.reglages.fixerModeCompta(1);
+        vocane::moteur.reglages.fixerVolume(10);
+        vocane::moteur.reglages.fixerDebit(4);
+        vocane::moteur.reglages.fixerHauteur(6);
     }
     static void charger()
     {
-        vocane::tableLangue.chargerTable(VOCANE_TABLE);
-        vocane::baseSegments.chargerSegments(VOCANE_VOIX);
+        vocane::moteur.table.chargerTable(VOCANE_TABLE);
+        vocane::moteur.voix.chargerSegments(VOCANE_VOIX);
     }
 };
 
@@ -141,9 +142,9 @@ std::vector<std::string> textesDesJeux()
 TEST_F(Bornes, TheFrenchTableStaysWellInsideTheTranslatorsBounds)
 {
     charger();
-    ASSERT_TRUE(vocane::tableLangue.chargee()) << vocane::tableLangue.raisonRefus();
-    ASSERT_STREQ(vocane::tableLangue.raisonRefus(), "");
-    ASSERT_GT(vocane::baseSegments.nombreSegments, 0) << vocane::baseSegments.raisonRefus();
+    ASSERT_TRUE(vocane::moteur.table.chargee()) << vocane::moteur.table.raisonRefus();
+    ASSERT_STREQ(vocane::moteur.table.raisonRefus(), "");
+    ASSERT_GT(vocane::moteur.voix.nombreSegments, 0) << vocane::moteur.voix.raisonRefus();
 
     std::vector<std::string> textes = textesDesJeux();
     ASSERT_GT(textes.size(), 1500u);
@@ -251,17 +252,17 @@ TEST_F(Bornes, DamagedDataFilesAreRefusedOrSpeakBoundedByTheIntactOnes)
         const Octets m = muter(surTable ? table : voix, alea);
         const std::string chemin = ecrire(surTable ? "Vocane.tab" : "Baryto.seg", m);
         if (surTable) {
-            vocane::tableLangue.chargerTable(chemin.c_str());
-            vocane::baseSegments.chargerSegments(VOCANE_VOIX);
+            vocane::moteur.table.chargerTable(chemin.c_str());
+            vocane::moteur.voix.chargerSegments(VOCANE_VOIX);
         } else {
-            vocane::tableLangue.chargerTable(VOCANE_TABLE);
-            vocane::baseSegments.chargerSegments(chemin.c_str());
+            vocane::moteur.table.chargerTable(VOCANE_TABLE);
+            vocane::moteur.voix.chargerSegments(chemin.c_str());
         }
-        const bool refusee = surTable ? !vocane::tableLangue.chargee() : vocane::baseSegments.nombreSegments <= 0;
+        const bool refusee = surTable ? !vocane::moteur.table.chargee() : vocane::moteur.voix.nombreSegments <= 0;
         if (refusee) {
             std::remove(chemin.c_str());
             ++refusees;
-            const char *r = surTable ? vocane::tableLangue.raisonRefus() : vocane::baseSegments.raisonRefus();
+            const char *r = surTable ? vocane::moteur.table.raisonRefus() : vocane::moteur.voix.raisonRefus();
             EXPECT_GT(std::strlen(r), 10u) << i;
             continue;
         }

@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "interface/moteur.h"
 #include "texte/conversion_utf8.h"
 #include "generation/melodie.h"
 #include "interface/lecture.h"
 #include "commun/marques_mots.h"
-#include "commun/reglages.h"
+#include "interface/moteur.h"
 #include "formats/annexe_format.h"
 #include "texte/pretraitement.h"
 #include "donnees/table_langue.h"
@@ -34,7 +35,7 @@ namespace {
 // UTF-8 source text to the engine's Windows-1252 marked text, rewritten.
 std::string reecrire(const std::string& texte, bool ponctuationLue = false) {
     uint8_t* marque = vocane::preparerTexte(texte.c_str());
-    vocane::pretraiter(vocane::tableLangue.annexe, marque, tampons().pretraitement,
+    vocane::pretraiter(vocane::moteur.table.annexe, marque, tampons().pretraitement,
                        vocane::TAILLE_TAMPON_PRETRAITEMENT, ponctuationLue);
     delete[] marque;
     return reinterpret_cast<const char*>(tampons().pretraitement);
@@ -72,7 +73,7 @@ std::string utf8(const std::string& s) {
 // The phoneme string without word marks, pauses and silences (27, 28, 34..37).
 std::string phonemes(const std::string& texte) {
     uint8_t* marque = vocane::preparerTexte(texte.c_str());
-    vocane::traduire(marque, tampons());
+    vocane::traduire(marque, vocane::moteur.reglages, tampons());
     delete[] marque;
     std::string r;
     for (const uint8_t* p = tampons().phonemes; *p; ++p)
@@ -85,15 +86,15 @@ class Pretraitement : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         vocane::remplirTablesConversion();
-        vocane::tableLangue.chargerTable(VOCANE_TABLE);
-        vocane::reglages.fixerModePhonetique(0);
-        vocane::reglages.fixerModeBavard(0);
-        vocane::reglages.fixerModeCompta(1);
+        vocane::moteur.table.chargerTable(VOCANE_TABLE);
+        vocane::moteur.reglages.fixerModePhonetique(0);
+        vocane::moteur.reglages.fixerModeBavard(0);
+        vocane::moteur.reglages.fixerModeCompta(1);
     }
 };
 
 TEST_F(Pretraitement, ReecritCeQueLesReglesLiraientMal) {
-    ASSERT_TRUE(vocane::tableLangue.annexe.presente());
+    ASSERT_TRUE(vocane::moteur.table.annexe.presente());
     struct Cas {
         const char* texte;
         const char* attendu;
@@ -199,7 +200,7 @@ TEST_F(Pretraitement, LaFinDuTexteFinitLeDernierMot) {
     vocane::Melodie plan;
     vocane::TamponsEnonce a = vocane::allouerTampons();
     a->phonemes[0] = 'A';
-    ASSERT_TRUE(vocane::planifier(*a, plan)) << "the table has a melody";
+    ASSERT_TRUE(vocane::planifier(vocane::moteur.reglages, *a, plan)) << "the table has a melody";
     // A word alone is read as it is before a full stop and inside a sentence.
     const char* mots[] = {"parler", "je", "sept", "ville", "Ils parlent", "minutes", "soleil", "Bonjour",
                           "tranquille", "femme", "les enfants", "un ami", "monsieur", "1er", "la SNCF",
@@ -232,7 +233,7 @@ protected:
     }
     void TearDown() override {
         std::remove(chemin_.c_str());
-        vocane::tableLangue.chargerTable(VOCANE_TABLE);
+        vocane::moteur.table.chargerTable(VOCANE_TABLE);
     }
     // Loads the table with this annex; whether the annex was taken.
     bool charger(const std::string& annexe) {
@@ -240,9 +241,9 @@ protected:
             std::ofstream f(chemin_, std::ios::binary | std::ios::trunc);
             f << octets_ << annexe;
         }
-        vocane::tableLangue.chargerTable(chemin_.c_str());
-        EXPECT_TRUE(vocane::tableLangue.chargee());
-        return vocane::tableLangue.annexe.presente();
+        vocane::moteur.table.chargerTable(chemin_.c_str());
+        EXPECT_TRUE(vocane::moteur.table.chargee());
+        return vocane::moteur.table.annexe.presente();
     }
     static std::string section(uint8_t genre, const std::string& contenu) {
         std::string s(1, static_cast<char>(genre));
@@ -260,7 +261,7 @@ TEST_F(AnnexeAbimee, EstRefuseeEntiere) {
     const std::string options = section(ax::OPTIONS, std::string("\x03\x00", 2));
     const std::string titres = section(ax::TITRES, std::string("M.\0monsieur\0", 12));
     EXPECT_TRUE(charger(magie + options + titres));
-    EXPECT_TRUE(vocane::tableLangue.annexe.option(ax::NORMALISATION));
+    EXPECT_TRUE(vocane::moteur.table.annexe.option(ax::NORMALISATION));
     EXPECT_TRUE(charger(magie + section(200, "inconnue") + titres)) << "an unknown kind is skipped";
     EXPECT_FALSE(charger("")) << "no annex";
 
@@ -283,7 +284,7 @@ TEST_F(AnnexeAbimee, EstRefuseeEntiere) {
     // and has no melody: the generator makes its periods as it always did.
     EXPECT_NE(phonemes("parler"), phonemes("parler."));
     vocane::Melodie plan;
-    EXPECT_FALSE(vocane::planifier(tampons(), plan));
+    EXPECT_FALSE(vocane::planifier(vocane::moteur.reglages, tampons(), plan));
 }
 
 }  // namespace

@@ -15,9 +15,10 @@
 #include <vector>
 
 #include "formats/inventaire_phonemes.h"
+#include "interface/moteur.h"
 #include "texte/conversion_utf8.h"
 #include "interface/lecture.h"
-#include "commun/reglages.h"
+#include "interface/moteur.h"
 #include "donnees/table_langue.h"
 #include "commun/tampons.h"
 
@@ -77,7 +78,7 @@ std::string plier(const std::string& api) {
 
 std::string traduire(const std::string& texte, const std::map<int, std::string>& api) {
     uint8_t* marque = vocane::preparerTexte(texte.c_str());
-    vocane::traduire(marque, tampons());
+    vocane::traduire(marque, vocane::moteur.reglages, tampons());
     delete[] marque;
     std::string r;
     bool nasale = false;
@@ -138,17 +139,17 @@ class Prononciation : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         vocane::remplirTablesConversion();
-        vocane::tableLangue.chargerTable(VOCANE_TABLE);
-        vocane::reglages.fixerModePhonetique(0);
-        vocane::reglages.fixerModeBavard(0);
-        vocane::reglages.fixerModeCompta(1);
+        vocane::moteur.table.chargerTable(VOCANE_TABLE);
+        vocane::moteur.reglages.fixerModePhonetique(0);
+        vocane::moteur.reglages.fixerModeBavard(0);
+        vocane::moteur.reglages.fixerModeCompta(1);
     }
 };
 
 }  // namespace
 
 TEST_F(Prononciation, MotsAuDessusDuSeuil) {
-    ASSERT_TRUE(vocane::tableLangue.chargee()) << VOCANE_TABLE;
+    ASSERT_TRUE(vocane::moteur.table.chargee()) << VOCANE_TABLE;
     const auto b = mesurer(VOCANE_TESTS "/mots.tsv", false, inventaire());
     rapport("words", b);
     ASSERT_GE(b.total, 500);
@@ -156,7 +157,7 @@ TEST_F(Prononciation, MotsAuDessusDuSeuil) {
 }
 
 TEST_F(Prononciation, PhrasesAuDessusDuSeuil) {
-    ASSERT_TRUE(vocane::tableLangue.chargee()) << VOCANE_TABLE;
+    ASSERT_TRUE(vocane::moteur.table.chargee()) << VOCANE_TABLE;
     const auto b = mesurer(VOCANE_TESTS "/phrases.tsv", true, inventaire());
     rapport("phrases", b);
     ASSERT_GE(b.total, 80);
@@ -165,7 +166,7 @@ TEST_F(Prononciation, PhrasesAuDessusDuSeuil) {
 
 // Words never used to tune the rules: reported, with a lower bar.
 TEST_F(Prononciation, MotsInedits) {
-    ASSERT_TRUE(vocane::tableLangue.chargee()) << VOCANE_TABLE;
+    ASSERT_TRUE(vocane::moteur.table.chargee()) << VOCANE_TABLE;
     const auto b = mesurer(VOCANE_TESTS "/mots-inedits.tsv", false, inventaire());
     rapport("held-out words", b);
     EXPECT_GE(100.0 * b.justes / b.total, SEUIL_INEDITS);
@@ -174,7 +175,7 @@ TEST_F(Prononciation, MotsInedits) {
 // A second held-out list, of ordinary words written before the rules were
 // changed for them: reported, with its own bar.
 TEST_F(Prononciation, MotsCourants) {
-    ASSERT_TRUE(vocane::tableLangue.chargee()) << VOCANE_TABLE;
+    ASSERT_TRUE(vocane::moteur.table.chargee()) << VOCANE_TABLE;
     const auto b = mesurer(VOCANE_TESTS "/mots-courants.tsv", false, inventaire());
     rapport("ordinary held-out words", b);
     EXPECT_GE(100.0 * b.justes / b.total, SEUIL_COURANTS);
@@ -237,7 +238,7 @@ std::vector<Lecture> lireFamilles(const std::map<int, std::string>& api) {
 }  // namespace
 
 TEST_F(Prononciation, FamillesAuDessusDeLeurSeuil) {
-    ASSERT_TRUE(vocane::tableLangue.chargee()) << VOCANE_TABLE;
+    ASSERT_TRUE(vocane::moteur.table.chargee()) << VOCANE_TABLE;
     const auto lectures = lireFamilles(inventaire());
     ASSERT_GE(lectures.size(), 650u);
     std::map<std::string, std::array<int, 3>> familles;  // alone right, in sentence right, items
@@ -272,7 +273,7 @@ TEST_F(Prononciation, FamillesAuDessusDeLeurSeuil) {
 // A word alone is said as inside a sentence: the sentence gives the carrier's
 // sounds around exactly the item's sounds alone.
 TEST_F(Prononciation, FamillesSeulesCommeEnPhrase) {
-    ASSERT_TRUE(vocane::tableLangue.chargee()) << VOCANE_TABLE;
+    ASSERT_TRUE(vocane::moteur.table.chargee()) << VOCANE_TABLE;
     int ecarts = 0;
     for (const auto& l : lireFamilles(inventaire())) {
         if (l.phrase == AVANT_API + l.seul + APRES_API) continue;

@@ -1,9 +1,10 @@
 // A tiny assembler for language tables in tests: writes a Vocane.tab image
 // byte by byte, with labels for the file offsets that rules, records and
-// tables point to, and loads it into tableLangue.
+// tables point to, and loads it into moteur.table.
 #ifndef VOCANE_TESTS_ASSEMBLEUR_H
 #define VOCANE_TESTS_ASSEMBLEUR_H
 
+#include "interface/moteur.h"
 #include "donnees/table_langue.h"
 
 #include <cstdint>
@@ -144,7 +145,7 @@ public:
         return f;
     }
 
-    // Writes the image to a temporary file and loads it into tableLangue.
+    // Writes the image to a temporary file and loads it into moteur.table.
     void charger() const { chargerImage(image()); }
 
     static void chargerImage(const std::vector<uint8_t> &octets)
@@ -155,7 +156,7 @@ public:
             std::ofstream f(chemin, std::ios::binary);
             f.write(reinterpret_cast<const char *>(octets.data()), static_cast<std::streamsize>(octets.size()));
         }
-        vocane::tableLangue.chargerTable(chemin.c_str());
+        vocane::moteur.table.chargerTable(chemin.c_str());
         std::filesystem::remove(chemin);
     }
 

@@ -11,7 +11,8 @@
 //   then     the text (a NUL is added)
 #include "table_essai.h"
 
-#include "commun/reglages.h"
+#include "interface/moteur.h"
+#include "interface/moteur.h"
 #include "phonetique/phonetiseur.h"
 #include "commun/tampons.h"
 
@@ -84,10 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, std::size_t taille
     texte.push_back(0);
 
     essai::Assembleur::chargerImage(tableDepuis(table, lt, drapeaux));
-    vocane::reglages.fixerModeBavard(static_cast<int16_t>(drapeaux & 3));
-    vocane::reglages.fixerModeCompta(static_cast<int16_t>((drapeaux >> 2) & 1));
+    vocane::moteur.reglages.fixerModeBavard(static_cast<int16_t>(drapeaux & 3));
+    vocane::moteur.reglages.fixerModeCompta(static_cast<int16_t>((drapeaux >> 2) & 1));
 
-    vocane::Phonetiseur p;
+    vocane::Phonetiseur p(vocane::moteur.table, vocane::moteur.reglages);
     if ((drapeaux & 0x08) != 0) {
         p.lirePhonetique(texte.data(), tampons().phonemes);
     } else if ((drapeaux & 0x40) != 0) {

@@ -13,7 +13,8 @@
 
 #include "assembleur.h"
 
-#include "commun/reglages.h"
+#include "interface/moteur.h"
+#include "interface/moteur.h"
 #include "phonetique/phonetiseur.h"
 
 #include <array>
@@ -189,7 +190,7 @@ inline std::string traduire(const std::string &texte, int32_t capacite = 4096)
 {
     const std::vector<uint8_t> entree = octetsDe(texte);
     std::vector<uint8_t> sortie(static_cast<std::size_t>(capacite), 0xCC);
-    vocane::Phonetiseur p;
+    vocane::Phonetiseur p(vocane::moteur.table, vocane::moteur.reglages);
     p.appliquerRegles(entree.data(), sortie.data(), capacite);
     return lire(sortie.data());
 }
@@ -198,13 +199,13 @@ inline std::string traduire(const std::string &texte, int32_t capacite = 4096)
 struct Modes {
     Modes(int bavard, int compta)
     {
-        vocane::reglages.fixerModeBavard(static_cast<int16_t>(bavard));
-        vocane::reglages.fixerModeCompta(static_cast<int16_t>(compta));
+        vocane::moteur.reglages.fixerModeBavard(static_cast<int16_t>(bavard));
+        vocane::moteur.reglages.fixerModeCompta(static_cast<int16_t>(compta));
     }
     ~Modes()
     {
-        vocane::reglages.fixerModeBavard(0);
-        vocane::reglages.fixerModeCompta(1);
+        vocane::moteur.reglages.fixerModeBavard(0);
+        vocane::moteur.reglages.fixerModeCompta(1);
     }
 };
 

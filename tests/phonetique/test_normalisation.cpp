@@ -1,6 +1,7 @@
 // Normalisation, phonetic input and the translator's primitives.
 #include "table_essai.h"
 
+#include "interface/moteur.h"
 #include "phonetique/phonetiseur.h"
 
 #include <cstring>
@@ -28,7 +29,7 @@ protected:
     {
         const std::vector<uint8_t> entree = octetsDe(texte);
         std::vector<uint8_t> sortie(static_cast<std::size_t>(capacite), 0xCC);
-        Phonetiseur p;
+        Phonetiseur p(vocane::moteur.table, vocane::moteur.reglages);
         p.normaliser(entree.data(), sortie.data(), capacite);
         return reinterpret_cast<const char *>(sortie.data());
     }
@@ -37,7 +38,7 @@ protected:
     {
         const std::vector<uint8_t> entree = octetsDe(texte);
         std::vector<uint8_t> sortie(256, 0xCC);
-        Phonetiseur p;
+        Phonetiseur p(vocane::moteur.table, vocane::moteur.reglages);
         p.lirePhonetique(entree.data(), sortie.data(), 256);
         return {sortie.begin(), sortie.begin() + static_cast<long>(std::strlen(reinterpret_cast<char *>(sortie.data())))};
     }
@@ -124,7 +125,7 @@ TEST(Primitives, PendingCodeIsWrittenOnlyAcrossTheBoundaryBetween9And10)
     };
     for (const auto &c : cas) {
         uint8_t sortie[8] = {};
-        Phonetiseur p;
+        Phonetiseur p(vocane::moteur.table, vocane::moteur.reglages);
         p.sortie = sortie;
         p.limite = 7;
         p.codeEnAttente = static_cast<int8_t>(c.enAttente);
@@ -138,7 +139,7 @@ TEST_F(Normalisation, ReadingPassesWordMarksToTheOutput)
 {
     const std::vector<uint8_t> entree = octetsDe(MARQUE + MARQUE + "A");
     uint8_t sortie[8] = {};
-    Phonetiseur p;
+    Phonetiseur p(vocane::moteur.table, vocane::moteur.reglages);
     p.entree = entree.data();
     p.sortie = sortie;
     p.limite = 7;

@@ -218,7 +218,7 @@ TEST(Regles, ObserverSeesMatchedRulesAndNumbers)
         std::vector<Vu> vus;
         const std::vector<uint8_t> entree = octetsDe(texte);
         std::vector<uint8_t> sortie(64);
-        vocane::Phonetiseur p;
+        vocane::Phonetiseur p(vocane::moteur.table, vocane::moteur.reglages);
         p.observer([](void *c, EvenementTrace quoi, int32_t ou) { static_cast<std::vector<Vu> *>(c)->push_back({quoi, ou}); },
                    &vus);
         p.appliquerRegles(entree.data(), sortie.data(), 64);
@@ -228,7 +228,7 @@ TEST(Regles, ObserverSeesMatchedRulesAndNumbers)
     EXPECT_EQ(premiers("XA")[0], (Vu{EvenementTrace::regleExacte, d}));
     EXPECT_EQ(premiers("A")[0], (Vu{EvenementTrace::regleClasse, d + 5}));
     EXPECT_EQ(premiers("7"), (std::vector<Vu>{{EvenementTrace::regleClasse, d + 10},
-                                              {EvenementTrace::nombre, vocane::tableLangue.reglesApresNombre()}}));
+                                              {EvenementTrace::nombre, vocane::moteur.table.reglesApresNombre()}}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // produced, reads nothing outside the body and never runs without end.
 #include "table_essai.h"
 
+#include "interface/moteur.h"
 #include "phonetique/phonetiseur.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +13,11 @@ namespace {
 
 TEST(TablesHostiles, NoTableGivesEmptyStrings)
 {
-    vocane::tableLangue.chargerTable("/nonexistent/Vocane.tab");
-    ASSERT_FALSE(vocane::tableLangue.chargee());
+    vocane::moteur.table.chargerTable("/nonexistent/Vocane.tab");
+    ASSERT_FALSE(vocane::moteur.table.chargee());
     const std::vector<uint8_t> entree = octetsDe("Bonjour 12" + MARQUE);
     uint8_t sortie[64];
-    vocane::Phonetiseur p;
+    vocane::Phonetiseur p(vocane::moteur.table, vocane::moteur.reglages);
     for (int i = 0; i < 3; ++i) {
         std::fill(std::begin(sortie), std::end(sortie), 0xCC);
         if (i == 0) p.lirePhonetique(entree.data(), sortie, 64);
@@ -109,9 +110,9 @@ TEST(TablesHostiles, BrokenRuleDataEndsTheTranslation)
     TableEssai t;
     t.aLaFin([](Assembleur &a) { a.enteteValeur(Champ::zero, 0x7000); });
     t.charger();
-    EXPECT_FALSE(vocane::tableLangue.chargee());
-    EXPECT_NE(std::string(vocane::tableLangue.raisonRefus()).find("table zéro (octet 18"), std::string::npos)
-        << vocane::tableLangue.raisonRefus();
+    EXPECT_FALSE(vocane::moteur.table.chargee());
+    EXPECT_NE(std::string(vocane::moteur.table.raisonRefus()).find("table zéro (octet 18"), std::string::npos)
+        << vocane::moteur.table.raisonRefus();
     EXPECT_EQ(traduire("A 007"), "");
 }
 
@@ -151,7 +152,7 @@ TEST(TablesHostiles, EndlessLoopsAreCutByTheStepBudget)
         const std::string texte = "AB" + std::string(2000, 'C');
         const std::vector<uint8_t> entree = octetsDe(texte);
         std::vector<uint8_t> sortie(512, 0xCC);
-        vocane::Phonetiseur p;
+        vocane::Phonetiseur p(vocane::moteur.table, vocane::moteur.reglages);
         p.appliquerRegles(entree.data(), sortie.data(), 512);
         EXPECT_TRUE(p.interrompu) << c.nom;
         EXPECT_LE(p.longueur, 511) << c.nom;

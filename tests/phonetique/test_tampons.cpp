@@ -2,6 +2,7 @@
 // buffers hold the worst case of a 10000-byte text.
 #include "table_essai.h"
 
+#include "interface/moteur.h"
 #include "interface/lecture.h"
 #include "commun/tampons.h"
 
@@ -29,7 +30,7 @@ TEST(Tampons, WorstCaseTextReachesThePhonemeStringWhole)
 {
     TableEssai().charger();
     Modes m(0, 1);
-    vocane::reglages.fixerModePhonetique(0);
+    vocane::moteur.reglages.fixerModePhonetique(0);
     // 2500 words of three identical letters: word marks and collapsed runs
     // grow it to 17500 normalised bytes and 10000 phoneme bytes.
     std::string texte;
@@ -39,7 +40,7 @@ TEST(Tampons, WorstCaseTextReachesThePhonemeStringWhole)
 
     std::unique_ptr<uint8_t[]> marque(vocane::preparerTexte(texte.c_str()));
     ASSERT_NE(marque, nullptr);
-    vocane::traduire(marque.get(), tampons());
+    vocane::traduire(marque.get(), vocane::moteur.reglages, tampons());
     EXPECT_EQ(std::strlen(reinterpret_cast<const char *>(tampons().texte)), 17500u);
     const std::string phonemes = lire(tampons().phonemes);
     EXPECT_EQ(std::strlen(reinterpret_cast<const char *>(tampons().phonemes)), 10000u);
@@ -50,11 +51,11 @@ TEST(Tampons, WorstCaseTextReachesThePhonemeStringWhole)
 TEST(Tampons, LongPhoneticInputKeepsItsLastSign)
 {
     TableEssai().charger();
-    vocane::reglages.fixerModePhonetique(1);
+    vocane::moteur.reglages.fixerModePhonetique(1);
     const std::string texte(10000, 'b');
     std::unique_ptr<uint8_t[]> marque(vocane::preparerTexte(texte.c_str()));
-    vocane::traduire(marque.get(), tampons());
-    vocane::reglages.fixerModePhonetique(0);
+    vocane::traduire(marque.get(), vocane::moteur.reglages, tampons());
+    vocane::moteur.reglages.fixerModePhonetique(0);
     const char *s = reinterpret_cast<const char *>(tampons().phonemes);
     ASSERT_EQ(std::strlen(s), 10001u); // 10000 letters and the final word mark
     EXPECT_EQ(s[9999], 2 + 65);

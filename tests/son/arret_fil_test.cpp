@@ -1,7 +1,8 @@
 // The stop protocol across threads: a speaking thread streams to a simulated
 // card whose waits take real time, while a host thread polls the word index
 // and then raises the stop flag and waits, as vocStop does.
-#include "commun/reglages.h"
+#include "interface/moteur.h"
+#include "interface/moteur.h"
 #include "peripherique_simule.h"
 #include "son/sortie_son.h"
 
@@ -16,9 +17,9 @@ namespace {
 
 TEST(ArretEntreFils, LaParoleSArreteEtLIndexResteCoherent)
 {
-    reglages.fixerArret(0);
-    reglages.fixerCompteMarques(30);
-    reglages.fixerIndexMot(1);
+    moteur.partage.fixerArret(0);
+    moteur.partage.fixerCompteMarques(30);
+    moteur.partage.fixerIndexMot(1);
 
     CarteSimulee carte;
     // Each wait lets its frames go by at ten times real speed.
@@ -29,12 +30,12 @@ TEST(ArretEntreFils, LaParoleSArreteEtLIndexResteCoherent)
     std::atomic<bool> refuse{false};
     std::atomic<int> pousses{0};
     std::thread parole([&] {
-        SortieSon sortie(10000, 1, 16, peripheriqueSimule(carte));
+        SortieSon sortie(vocane::moteur.partage, 10000, 1, 16, peripheriqueSimule(carte));
         ASSERT_TRUE(sortie.estPret());
         sortie.marquerFin(false);
         for (int i = 0; i < 600000; ++i) { // a minute: the stop comes long before
             if (i % 1000 == 999)
-                reglages.fixerCompteMarques(static_cast<int16_t>(reglages.compteMarques() - 1));
+                moteur.partage.fixerCompteMarques(static_cast<int16_t>(moteur.partage.compteMarques() - 1));
             if (!sortie.pousserEchantillon(static_cast<int16_t>(i & 0x3FF))) {
                 refuse = true;
                 break;
@@ -48,7 +49,7 @@ TEST(ArretEntreFils, LaParoleSArreteEtLIndexResteCoherent)
     bool aBouge = false;
     const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < limite) {
-        const int16_t i = reglages.indexMot();
+        const int16_t i = moteur.partage.indexMot();
         if (i != 1) {
             EXPECT_LE(i, precedent);
             EXPECT_GE(i, 1);
@@ -60,9 +61,9 @@ TEST(ArretEntreFils, LaParoleSArreteEtLIndexResteCoherent)
         }
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
-    reglages.fixerArret(1);
+    moteur.partage.fixerArret(1);
     parole.join();
-    reglages.fixerArret(0);
+    moteur.partage.fixerArret(0);
     EXPECT_TRUE(aBouge) << "the index followed the audio";
     EXPECT_TRUE(refuse);
     EXPECT_LT(pousses.load(), 600000);

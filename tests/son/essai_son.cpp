@@ -15,7 +15,8 @@
 // is instant, which hides a device that plays ahead of the writer). Results go to standard output as `name=value` lines; the exit
 // status is 0 when the word index counted down as it should and the stop (if
 // any) returned in time, 2 when the device could not be opened, 1 otherwise.
-#include "commun/reglages.h"
+#include "interface/moteur.h"
+#include "interface/moteur.h"
 #include "son/peripherique_alsa.h"
 #include "son/sortie_son.h"
 
@@ -161,11 +162,11 @@ int main(int argc, char **argv)
     std::vector<Mot> mots;
     const std::vector<int16_t> signal = synthetiser(nombreMots, mots);
 
-    using vocane::reglages;
+    using vocane::moteur;
     vocane::fixerFabriquePeripherique(fabriquerSuivi);
-    reglages.fixerArret(0);
-    reglages.fixerCompteMarques(static_cast<int16_t>(nombreMots)); // as marquerMots does
-    reglages.fixerIndexMot(1);                                     // as the speaking thread does
+    moteur.partage.fixerArret(0);
+    moteur.partage.fixerCompteMarques(static_cast<int16_t>(nombreMots)); // as marquerMots does
+    moteur.partage.fixerIndexMot(1);                                     // as the speaking thread does
 
     std::unique_ptr<vocane::SortieSon> sortie;
     std::atomic<bool> pret{false};
@@ -177,8 +178,8 @@ int main(int argc, char **argv)
     // The speaking thread: what parler does with a stream.
     std::thread parole([&] {
         {
-            std::lock_guard<std::mutex> g(reglages.verrouProgression);
-            sortie = std::make_unique<vocane::SortieSon>(FREQUENCE, 1, 16);
+            std::lock_guard<std::mutex> g(moteur.partage.verrouProgression);
+            sortie = std::make_unique<vocane::SortieSon>(vocane::moteur.partage, FREQUENCE, 1, 16);
         }
         pret = sortie->estPret();
         if (pret) {
@@ -190,7 +191,7 @@ int main(int argc, char **argv)
                 if (lentUs > 0 && i % 200 == 0) std::this_thread::sleep_for(std::chrono::microseconds(lentUs));
                 arrete = !sortie->pousserEchantillon(signal[i]);
                 if (mot < mots.size() && static_cast<int>(i) + 1 == mots[mot].fin) {
-                    reglages.fixerCompteMarques(static_cast<int16_t>(reglages.compteMarques() - 1));
+                    moteur.partage.fixerCompteMarques(static_cast<int16_t>(moteur.partage.compteMarques() - 1));
                     ++mot;
                 }
             }
@@ -227,20 +228,20 @@ int main(int argc, char **argv)
     std::vector<std::pair<Horloge::time_point, int16_t>> indices;
     double arretDureeMs = -1.0;
     Horloge::time_point tArret{};
-    int16_t precedent = reglages.indexMot();
+    int16_t precedent = moteur.partage.indexMot();
     if (sobre) parole.join();
     while (!finParole) {
-        const int16_t i = reglages.indexMot();
+        const int16_t i = moteur.partage.indexMot();
         if (i != precedent) {
             indices.emplace_back(Horloge::now(), i);
             precedent = i;
         }
         if (arretMs >= 0 && Horloge::now() - debut >= std::chrono::milliseconds(arretMs)) {
             tArret = Horloge::now();
-            reglages.fixerArret(1);
+            moteur.partage.fixerArret(1);
             parole.join();
             arretDureeMs = ms(Horloge::now() - tArret);
-            reglages.fixerArret(0);
+            moteur.partage.fixerArret(0);
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

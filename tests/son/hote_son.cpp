@@ -95,9 +95,9 @@ int main(int argc, char **argv)
 
     const Horloge::time_point debut = Horloge::now();
     vocTexte(texte.c_str(), -1, -1, -1, 0, -1, -1, 1, 1, wave.c_str());
-    const int16_t nombreMots = vocane::positionsMots.nombre.load();
+    const int16_t nombreMots = vocane::moteur.partage.positions.nombre.load();
     std::set<int> positions;
-    for (int k = 0; k < nombreMots; ++k) positions.insert(vocane::positionsMots.entree(k));
+    for (int k = 0; k < nombreMots; ++k) positions.insert(vocane::moteur.partage.positions.entree(k));
 
     bool succes = true;
     std::vector<int16_t> indices;

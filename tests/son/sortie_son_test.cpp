@@ -1,6 +1,7 @@
 // The streaming ring on a simulated card: start, pause and resume, drain,
 // stop, word tracking, and devices that fail.
-#include "commun/reglages.h"
+#include "interface/moteur.h"
+#include "interface/moteur.h"
 #include "peripherique_simule.h"
 #include "son/sortie_son.h"
 #include "son/tailles_son.h"
@@ -25,15 +26,15 @@ class SortieSonSimulee : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        reglages.fixerArret(0);
-        reglages.fixerCompteMarques(7);
-        reglages.fixerIndexMot(1); // as the speaking thread sets it at its start
+        moteur.partage.fixerArret(0);
+        moteur.partage.fixerCompteMarques(7);
+        moteur.partage.fixerIndexMot(1); // as the speaking thread sets it at its start
     }
-    void TearDown() override { reglages.fixerArret(0); }
+    void TearDown() override { moteur.partage.fixerArret(0); }
 
     std::unique_ptr<SortieSon> ouvrir(CarteSimulee &c, int16_t canaux = 1, int16_t bits = 16)
     {
-        auto s = std::make_unique<SortieSon>(10000, canaux, bits, peripheriqueSimule(c));
+        auto s = std::make_unique<SortieSon>(vocane::moteur.partage, 10000, canaux, bits, peripheriqueSimule(c));
         EXPECT_TRUE(s->estPret());
         s->marquerFin(false);
         return s;
@@ -96,7 +97,7 @@ TEST_F(SortieSonSimulee, LaLectureDemarreAvecQuatreBlocsEnFile)
     auto s = ouvrir(carte);
     ASSERT_TRUE(pousser(*s, 0, 5 * BLOC - 1));
     EXPECT_FALSE(carte.joue);
-    EXPECT_EQ(reglages.indexMot(), 1) << "nothing heard yet: the value set at the start stays";
+    EXPECT_EQ(moteur.partage.indexMot(), 1) << "nothing heard yet: the value set at the start stays";
     ASSERT_TRUE(pousser(*s, 5 * BLOC - 1, 1)); // completes the fifth block
     EXPECT_TRUE(carte.joue);
     EXPECT_EQ(carte.curseur, 0u);
@@ -173,7 +174,7 @@ TEST_F(SortieSonSimulee, UnArretEstVuAuProchainEchantillon)
     auto s = ouvrir(carte);
     ASSERT_TRUE(pousser(*s, 0, 20 * BLOC + 17));
     ASSERT_TRUE(carte.joue);
-    reglages.fixerArret(1);
+    moteur.partage.fixerArret(1);
     const auto entenduAvant = carte.entendu.size();
     EXPECT_FALSE(s->pousserEchantillon(5));
     EXPECT_FALSE(carte.joue);
@@ -187,7 +188,7 @@ TEST_F(SortieSonSimulee, UnArretPendantLAttenteLaTermine)
     ASSERT_TRUE(pousser(*s, 0, 47 * BLOC)); // the ring is full: the next block waits
     int attentes = 0;
     carte.surAttente = [&](int32_t n) {
-        if (attentes++ == 0) reglages.fixerArret(1);
+        if (attentes++ == 0) moteur.partage.fixerArret(1);
         carte.avancer(n);
     };
     EXPECT_TRUE(pousser(*s, 47 * BLOC, BLOC)) << "the block in hand is still queued";
@@ -204,7 +205,7 @@ TEST_F(SortieSonSimulee, UnArretNAttendPasUnCurseurBloque)
     carte.curseurFige = true;
     int attentes = 0;
     carte.surAttente = [&](int32_t) {
-        if (++attentes == 3) reglages.fixerArret(1);
+        if (++attentes == 3) moteur.partage.fixerArret(1);
     };
     EXPECT_TRUE(pousser(*s, 47 * BLOC, BLOC));
     EXPECT_EQ(attentes, 3);
@@ -217,7 +218,7 @@ TEST_F(SortieSonSimulee, UnArretNAttendPasUnCurseurBloque)
 // poll: never a value that no block recorded.
 TEST_F(SortieSonSimulee, IndexMotSuitLeBlocEntendu)
 {
-    reglages.fixerCompteMarques(40);
+    moteur.partage.fixerCompteMarques(40);
     auto s = ouvrir(carte);
     std::vector<int16_t> marques(ANNEAU / BLOC, 40); // what each ring block recorded
     std::set<int16_t> enregistrees{40};
@@ -225,7 +226,7 @@ TEST_F(SortieSonSimulee, IndexMotSuitLeBlocEntendu)
     int decalages = 0;
     bool enVidange = false; // the silence blocks of the drain are not mirrored
     carte.surAttente = [&](int32_t n) {
-        const int16_t vu = reglages.indexMot();
+        const int16_t vu = moteur.partage.indexMot();
         vus.push_back(vu);
         if (!enVidange && vu != marques[carte.curseur / BLOC]) ++decalages;
         carte.avancer(n);
@@ -233,8 +234,8 @@ TEST_F(SortieSonSimulee, IndexMotSuitLeBlocEntendu)
     int16_t marqueDebutBloc = 40;
     const int total = 80 * BLOC;
     for (int i = 0; i < total; ++i) {
-        if (i % 330 == 329) reglages.fixerCompteMarques(static_cast<int16_t>(reglages.compteMarques() - 1));
-        if (i % BLOC == 0) marqueDebutBloc = reglages.compteMarques();
+        if (i % 330 == 329) moteur.partage.fixerCompteMarques(static_cast<int16_t>(moteur.partage.compteMarques() - 1));
+        if (i % BLOC == 0) marqueDebutBloc = moteur.partage.compteMarques();
         ASSERT_TRUE(s->pousserEchantillon(signal(i)));
         if (i % BLOC == BLOC - 1) {
             marques[(i / BLOC) % marques.size()] = marqueDebutBloc;
@@ -242,7 +243,7 @@ TEST_F(SortieSonSimulee, IndexMotSuitLeBlocEntendu)
         }
     }
     enVidange = true;
-    enregistrees.insert(reglages.compteMarques());
+    enregistrees.insert(moteur.partage.compteMarques());
     s->viderSortie();
     ASSERT_FALSE(vus.empty());
     EXPECT_EQ(decalages, 0) << "indexMot is the count of the block under the cursor";
@@ -309,7 +310,7 @@ TEST_F(SortieSonSimulee, StereoEtHuitBitsRangentChaqueEchantillon)
 TEST_F(SortieSonSimulee, PeripheriqueIndisponibleRienNEstJoue)
 {
     carte.refuseOuverture = true;
-    auto s = std::make_unique<SortieSon>(10000, 1, 16, peripheriqueSimule(carte));
+    auto s = std::make_unique<SortieSon>(vocane::moteur.partage, 10000, 1, 16, peripheriqueSimule(carte));
     EXPECT_FALSE(s->estPret());
     EXPECT_FALSE(s->pousserEchantillon(1));
     s->viderSortie();
@@ -318,7 +319,7 @@ TEST_F(SortieSonSimulee, PeripheriqueIndisponibleRienNEstJoue)
 
     // Parameters the stream cannot size: the device is not even opened.
     CarteSimulee autre;
-    SortieSon invalide(10000, 3, 16, peripheriqueSimule(autre));
+    SortieSon invalide(vocane::moteur.partage, 10000, 3, 16, peripheriqueSimule(autre));
     EXPECT_FALSE(invalide.estPret());
     EXPECT_FALSE(autre.ouverte);
 }
@@ -341,7 +342,7 @@ TEST_F(SortieSonSimulee, LaFabriqueInstalleeDonneLePeripherique)
     carteFabrique = &refusee;
     EXPECT_FALSE(peripheriqueDisponible());
     {
-        SortieSon s(10000, 1, 16);
+        SortieSon s(vocane::moteur.partage, 10000, 1, 16);
         EXPECT_FALSE(s.estPret());
     }
     fixerFabriquePeripherique(nullptr);

@@ -1,7 +1,0 @@
-#include "marques_mots.h"
-
-namespace vocane {
-
-PositionsMots positionsMots;
-
-} // namespace vocane
