@@ -1,6 +1,7 @@
 // The three outputs of the builder: the voice file, the symbol map and the
 // generator's tables in the text form that the table compiler reads.
-#pragma once
+#ifndef VOCANE_VOIX_ECRITURE_H
+#define VOCANE_VOIX_ECRITURE_H
 
 #include <cstdint>
 #include <string>
@@ -20,3 +21,5 @@ std::string texteGenerateur(const Voix& v);
 void ecrireFichier(const std::string& chemin, const std::string& contenu);
 
 }  // namespace vocane::voix
+
+#endif

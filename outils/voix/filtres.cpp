@@ -10,7 +10,7 @@ struct Coefficients {
     double a, b, c;
 };
 Coefficients coefficients(double frequence, double largeur) {
-    const double t = 1.0 / kFrequenceEchantillonnage;
+    const double t = 1.0 / FREQUENCE_ECHANTILLONNAGE;
     double c = -std::exp(-2.0 * std::numbers::pi * largeur * t);
     double b = 2.0 * std::exp(-std::numbers::pi * largeur * t) * std::cos(2.0 * std::numbers::pi * frequence * t);
     return {1.0 - b - c, b, c};
@@ -32,7 +32,7 @@ double Resonateur::filtrer(double x) {
 }
 
 double Resonateur::gain(double frequence) const {
-    const std::complex<double> z1 = std::polar(1.0, -2.0 * std::numbers::pi * frequence / kFrequenceEchantillonnage);
+    const std::complex<double> z1 = std::polar(1.0, -2.0 * std::numbers::pi * frequence / FREQUENCE_ECHANTILLONNAGE);
     return std::abs(a_ / (1.0 - b_ * z1 - c_ * z1 * z1));
 }
 
@@ -53,7 +53,7 @@ double AntiResonateur::filtrer(double x) {
 
 std::complex<double> reponseSortie(double w) {
     const std::complex<double> z1 = std::polar(1.0, -w);
-    return (1.0 - z1) / (1.0 - kPoleSortie * z1);
+    return (1.0 - z1) / (1.0 - POLE_SORTIE * z1);
 }
 
 }  // namespace vocane::voix

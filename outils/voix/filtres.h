@@ -1,13 +1,14 @@
 // Second-order digital resonators and antiresonators of a formant
 // synthesizer (D. H. Klatt, "Software for a cascade/parallel formant
 // synthesizer", JASA 67, 1980), and the engine's output high-pass filter.
-#pragma once
+#ifndef VOCANE_VOIX_FILTRES_H
+#define VOCANE_VOIX_FILTRES_H
 
 #include <complex>
 
 namespace vocane::voix {
 
-constexpr double kFrequenceEchantillonnage = 10000.0;
+constexpr double FREQUENCE_ECHANTILLONNAGE = 10000.0;
 
 class Resonateur {
 public:
@@ -34,9 +35,11 @@ private:
 
 // The output filter of the engine, centred on zero:
 // Y[n] = X[n] - X[n-1] + (1 - 2k) Y[n-1], k = 0.1256636.
-constexpr double kPoleSortie = 1.0 - 2.0 * 0.1256636;
+constexpr double POLE_SORTIE = 1.0 - 2.0 * 0.1256636;
 
 // Its response at angular frequency w (radians per sample).
 std::complex<double> reponseSortie(double w);
 
 }  // namespace vocane::voix
+
+#endif

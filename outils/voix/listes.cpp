@@ -22,7 +22,7 @@ void ajouterElements(const LigneSource& l, const std::string& mot, std::vector<s
     if (poids < 0 || poids > 31) l.erreur("weight outside 0..31 in '" + mot + "'");
     if (poids == 0 && !queue) l.erreur("a head element needs a weight: a period of only silent voices has length 0");
     for (int f = 0; f < fois; ++f)
-        for (char g : genres) octets.push_back(static_cast<std::uint8_t>(poids | (g == 'S' ? kPas : 0)));
+        for (char g : genres) octets.push_back(static_cast<std::uint8_t>(poids | (g == 'S' ? PAS : 0)));
 }
 
 }  // namespace
@@ -45,8 +45,8 @@ Listes lireListes(const std::vector<LigneSource>& lignes) {
             ajouterElements(l, m[i], liste.octets, queue);
         }
         if (!queue || debutQueue == liste.octets.size()) l.erreur("list '" + liste.nom + "' needs a tail: '|' and at least one element");
-        liste.octets[debutQueue] |= kDebutQueue;
-        liste.octets.back() |= kFinQueue;
+        liste.octets[debutQueue] |= DEBUT_QUEUE;
+        liste.octets.back() |= FIN_QUEUE;
         if (r.numeros.count(liste.nom)) l.erreur("list '" + liste.nom + "' defined twice");
         if (r.liste.size() >= 256) l.erreur("more than 256 lists");
         r.numeros[liste.nom] = static_cast<int>(r.liste.size());
@@ -60,7 +60,7 @@ int pasMaximal(const std::vector<std::uint8_t>& octets) {
     for (std::uint8_t o : octets) {
         // The tail's first byte is read by the second voice, which starts
         // from the first voice's current segment: the walk goes on unchanged.
-        courant = (o & kPas) ? courant + 1 : 0;
+        courant = (o & PAS) ? courant + 1 : 0;
         maximum = std::max(maximum, courant);
     }
     return maximum;

@@ -3,7 +3,8 @@
 //   Sw   one element on the next segment (step bit)
 //   X*n  the element n times; BSw*n: Bw Sw, n times
 //   |    the tail starts here (its first byte gets bit 7, its last bit 6)
-#pragma once
+#ifndef VOCANE_VOIX_LISTES_H
+#define VOCANE_VOIX_LISTES_H
 
 #include <cstdint>
 #include <map>
@@ -14,10 +15,10 @@
 
 namespace vocane::voix {
 
-constexpr std::uint8_t kDebutQueue = 0x80;
-constexpr std::uint8_t kFinQueue = 0x40;
-constexpr std::uint8_t kPas = 0x20;
-constexpr std::uint8_t kPoids = 0x1F;
+constexpr std::uint8_t DEBUT_QUEUE = 0x80;
+constexpr std::uint8_t FIN_QUEUE = 0x40;
+constexpr std::uint8_t PAS = 0x20;
+constexpr std::uint8_t POIDS = 0x1F;
 
 struct Liste {
     std::string nom;
@@ -37,3 +38,5 @@ Listes lireListes(const std::vector<LigneSource>& lignes);
 int pasMaximal(const std::vector<std::uint8_t>& octets);
 
 }  // namespace vocane::voix
+
+#endif

@@ -97,7 +97,7 @@ TablesGenerateur lirePlan(const std::vector<LigneSource> &grilles, const std::ve
     t.classes.assign(k, -1);
     t.segmentsEntree.assign(k, -1);
     t.segmentsTenue.assign(k, -1);
-    t.segmentsTransition.assign(kColonnesTransition * std::min(k, kColonnesTransition), -1);
+    t.segmentsTransition.assign(COLONNES_TRANSITION * std::min(k, COLONNES_TRANSITION), -1);
     t.grilleEntree.fill(-1);
     t.grilleTransition.fill(-1);
     t.grilleTenue.fill(-1);
@@ -151,8 +151,8 @@ TablesGenerateur lirePlan(const std::vector<LigneSource> &grilles, const std::ve
             egal(3);
             for (int p : codes(c, l, m[1]))
                 for (int code : codes(c, l, m[2])) {
-                    if (p >= kColonnesTransition || code >= kColonnesTransition) continue;
-                    t.segmentsTransition[kColonnesTransition * p + code] = segmentDe(c, l, remplir(c, l, m[4], p, code));
+                    if (p >= COLONNES_TRANSITION || code >= COLONNES_TRANSITION) continue;
+                    t.segmentsTransition[COLONNES_TRANSITION * p + code] = segmentDe(c, l, remplir(c, l, m[4], p, code));
                 }
         } else {
             l.erreur("unknown directive '" + m[0] + "'");
@@ -175,9 +175,9 @@ TablesGenerateur lirePlan(const std::vector<LigneSource> &grilles, const std::ve
         for (const auto& p : inventaire.phonemes()) phoneme |= p.code == code;
         const std::string nom = phoneme ? nomCode(c, code) : "";
         if (!phoneme) {
-            t.classes[code] = t.classes[kSilence] < 0 ? 0 : t.classes[kSilence];
-            t.segmentsEntree[code] = std::max(t.segmentsEntree[kSilence], 0);
-            t.segmentsTenue[code] = std::max(t.segmentsTenue[kSilence], 0);
+            t.classes[code] = t.classes[SILENCE] < 0 ? 0 : t.classes[SILENCE];
+            t.segmentsEntree[code] = std::max(t.segmentsEntree[SILENCE], 0);
+            t.segmentsTenue[code] = std::max(t.segmentsTenue[SILENCE], 0);
             continue;
         }
         if (t.classes[code] < 0) throw ErreurVoix("grilles: phoneme '" + nom + "' has no class");
@@ -192,10 +192,10 @@ TablesGenerateur lirePlan(const std::vector<LigneSource> &grilles, const std::ve
         auto& s = t.segmentsTransition[i];
         bool phonemes = false, ligne = false;
         for (const auto& p : inventaire.phonemes()) {
-            ligne |= p.code == static_cast<int>(i / kColonnesTransition);
-            phonemes |= p.code == static_cast<int>(i % kColonnesTransition);
+            ligne |= p.code == static_cast<int>(i / COLONNES_TRANSITION);
+            phonemes |= p.code == static_cast<int>(i % COLONNES_TRANSITION);
         }
-        if (s < 0 && !(phonemes && ligne)) s = t.segmentsTenue[kSilence];
+        if (s < 0 && !(phonemes && ligne)) s = t.segmentsTenue[SILENCE];
         if (s < 0) throw ErreurVoix("grilles: a transition cell has no segment (add a 'segment_transition * * = ...' default)");
     }
     return t;

@@ -1,7 +1,8 @@
 // How the generator plays each phoneme: classes, the three list grids, the
 // base segments and the volume, rate and pitch tables, read from grilles.txt
 // and reglages.txt and resolved to numbers.
-#pragma once
+#ifndef VOCANE_VOIX_PLAN_H
+#define VOCANE_VOIX_PLAN_H
 
 #include <array>
 #include <cstdint>
@@ -18,11 +19,11 @@
 namespace vocane::voix {
 
 // The grids and the codes the generator treats apart, as the engine reads them.
-constexpr int kColonnesTransition = format_table::COLONNES_TRANSITION;
-constexpr int kCodeApresS = codes::CODE_BASE_SPECIALE; // after this code, consonants 11..26 ...
-constexpr int kCelluleApresS =                         // ... take this transition cell as entry base
-    kColonnesTransition * codes::BASE_SPECIALE_LIGNE + codes::BASE_SPECIALE_COLONNE;
-constexpr int kSilence = codes::CODE_SILENCE;
+constexpr int COLONNES_TRANSITION = format_table::COLONNES_TRANSITION;
+constexpr int CODE_APRES_S = codes::CODE_BASE_SPECIALE; // after this code, consonants 11..26 ...
+constexpr int CELLULE_APRES_S =                         // ... take this transition cell as entry base
+    COLONNES_TRANSITION * codes::BASE_SPECIALE_LIGNE + codes::BASE_SPECIALE_COLONNE;
+constexpr int SILENCE = codes::CODE_SILENCE;
 
 struct TablesGenerateur {
     std::vector<int> classes;            // per code
@@ -42,3 +43,5 @@ TablesGenerateur lirePlan(const std::vector<LigneSource> &grilles, const std::ve
                           const InventairePhonemes &inventaire, const Series &series, const Listes &listes);
 
 }  // namespace vocane::voix
+
+#endif

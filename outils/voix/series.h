@@ -1,7 +1,8 @@
 // The segments of the voice, in numbering order, grouped in named series:
 // a list walks a series from its first segment with the step bit, so each
 // series is a run of consecutive segment numbers.
-#pragma once
+#ifndef VOCANE_VOIX_SERIES_H
+#define VOCANE_VOIX_SERIES_H
 
 #include <cstdint>
 #include <map>
@@ -50,3 +51,5 @@ Series lireSeries(const std::vector<LigneSource>& lignes, const std::map<std::st
 Timbre timbreDe(const DescriptionSegment& d, const std::map<std::string, Timbre>& timbres);
 
 }  // namespace vocane::voix
+
+#endif

@@ -11,8 +11,8 @@ namespace vocane::voix {
 
 namespace {
 
-constexpr int kPeriodesReglage = 30;      // periods run before the one that is kept
-constexpr double kBoostMax = 2.5;         // largest low-frequency pre-emphasis
+constexpr int PERIODES_REGLAGE = 30;      // periods run before the one that is kept
+constexpr double BOOST_MAX = 2.5;         // largest low-frequency pre-emphasis
 
 // Deterministic noise: a 32-bit linear congruential generator, four uniform
 // draws summed for a roughly Gaussian value.
@@ -96,7 +96,7 @@ void compenserSortie(std::vector<double>& periode) {
     for (int m = 1; m < n; ++m) {
         double w = 2.0 * std::numbers::pi * m / n;
         std::complex<double> g = 1.0 / reponseSortie(w);
-        if (std::abs(g) > kBoostMax) g *= kBoostMax / std::abs(g);
+        if (std::abs(g) > BOOST_MAX) g *= BOOST_MAX / std::abs(g);
         spectre[m] *= g;
     }
     for (int k = 0; k < n; ++k) {
@@ -114,7 +114,7 @@ void mesurerSortie(const std::vector<double>& periode, double& efficaceSortie, d
     const int n = static_cast<int>(periode.size());
     for (int tour = 0; tour < 6; ++tour)
         for (int k = 0; k < n; ++k) {
-            double y = periode[k] - xPrec + kPoleSortie * yPrec;
+            double y = periode[k] - xPrec + POLE_SORTIE * yPrec;
             xPrec = periode[k];
             yPrec = y;
             if (tour == 5) {
@@ -136,7 +136,7 @@ Rendu rendreSegment(const Timbre& t, int longueur, std::uint32_t graine, int ran
     const int te = std::clamp(static_cast<int>(std::lround(t.ouverture * n)), 2, n - 1);
     // Cut so that the closure of the kept period lands on sample L/4; stretch
     // rang starts rang periods later (the voice is periodic, the noise runs on).
-    const int debut = (kPeriodesReglage - 1 + rang) * n + te - indiceFermeture(n);
+    const int debut = (PERIODES_REGLAGE - 1 + rang) * n + te - indiceFermeture(n);
     const int total = debut + 2 * n;
     // Sample k of the segment: from the stretch that the engine plays from
     // sample L/4 on, so samples below L/4 come one period later.
@@ -175,7 +175,7 @@ Rendu rendreSegment(const Timbre& t, int longueur, std::uint32_t graine, int ran
         // A burst starts where the engine starts reading (sample L/4) and decays.
         for (int k = 0; k < n; ++k) {
             int d = (k - indiceFermeture(n) + n) % n;
-            double enveloppe = std::exp(-d / (t.salve * kFrequenceEchantillonnage / 1000.0));
+            double enveloppe = std::exp(-d / (t.salve * FREQUENCE_ECHANTILLONNAGE / 1000.0));
             souffle[k] *= enveloppe;
             friction[k] *= enveloppe;
         }
@@ -194,8 +194,8 @@ Rendu rendreSegment(const Timbre& t, int longueur, std::uint32_t graine, int ran
     double crete = 0;
     for (double x : s) crete = std::max(crete, std::abs(x));
     if (efficaceSortie <= 0) return rendu;
-    double gain = kEfficaceReference * std::pow(10.0, t.niveau / 20.0) / efficaceSortie;
-    double plafond = kCreteMax / std::max(crete, creteSortie);
+    double gain = EFFICACE_REFERENCE * std::pow(10.0, t.niveau / 20.0) / efficaceSortie;
+    double plafond = CRETE_MAX / std::max(crete, creteSortie);
     if (gain > plafond) {
         gain = plafond;
         rendu.limite = true;

@@ -4,7 +4,8 @@
 // Voiced periods are cut from a settled, exactly periodic signal so that the
 // glottal closure falls on sample L/4: the engine starts reading every period
 // there, so consecutive segments and cross-fades join at the same phase.
-#pragma once
+#ifndef VOCANE_VOIX_SYNTHESE_H
+#define VOCANE_VOIX_SYNTHESE_H
 
 #include <cstdint>
 #include <vector>
@@ -20,9 +21,9 @@ struct Rendu {
 
 // Reference loudness: RMS, in 8-bit sample units and after the engine's
 // output filter, of a timbre of level 0 dB.
-constexpr double kEfficaceReference = 26.0;
+constexpr double EFFICACE_REFERENCE = 26.0;
 // Highest 8-bit peak allowed, before and after the output filter.
-constexpr double kCreteMax = 120.0;
+constexpr double CRETE_MAX = 120.0;
 
 // graine chooses the noise, rang the stretch of it: segments of one series
 // share a seed and take consecutive stretches (rang 0, 1, 2...) of one
@@ -35,3 +36,5 @@ Rendu rendreSegment(const Timbre& t, int longueur, std::uint32_t graine, int ran
 constexpr int indiceFermeture(int longueur) { return longueur / 4; }
 
 }  // namespace vocane::voix
+
+#endif

@@ -1,6 +1,7 @@
 // Reading the voice sources: lines, words, numbers, and errors that name the
 // file and line they come from.
-#pragma once
+#ifndef VOCANE_VOIX_TEXTE_SOURCE_H
+#define VOCANE_VOIX_TEXTE_SOURCE_H
 
 #include <stdexcept>
 #include <string>
@@ -36,3 +37,5 @@ std::vector<double> listeNombres(const LigneSource& ligne, const std::string& mo
 bool cleValeur(const std::string& mot, std::string& cle, std::string& valeur);
 
 }  // namespace vocane::voix
+
+#endif

@@ -1,6 +1,7 @@
 // The acoustic description of one steady sound: formants of the vocal tract,
 // voicing, aspiration and frication, as written in timbres.txt.
-#pragma once
+#ifndef VOCANE_VOIX_TIMBRE_H
+#define VOCANE_VOIX_TIMBRE_H
 
 #include <map>
 #include <string>
@@ -43,3 +44,5 @@ std::map<std::string, Timbre> lireTimbres(const std::vector<LigneSource>& lignes
 Timbre interpoler(const Timbre& a, const Timbre& b, double f);
 
 }  // namespace vocane::voix
+
+#endif

@@ -39,26 +39,26 @@ std::vector<std::string> verifier(const InventairePhonemes &inventaire, const Se
             int n = t.grilleEntree[format_table::NOMBRE_CLASSES * cp + cc];
             bool saute = n > format_table::SAUT_TRANSITION;
             if (saute) n -= format_table::SAUT_TRANSITION;
-            int baseEntree = (p == kCodeApresS && c > kCodeApresS && c < kSilence) ? t.segmentsTransition[kCelluleApresS]
+            int baseEntree = (p == CODE_APRES_S && c > CODE_APRES_S && c < SILENCE) ? t.segmentsTransition[CELLULE_APRES_S]
                                                                                    : t.segmentsEntree[p];
             controler(n, baseEntree, paire + ", entry");
             if (!saute) {
-                if (p >= kColonnesTransition || c >= kColonnesTransition)
+                if (p >= COLONNES_TRANSITION || c >= COLONNES_TRANSITION)
                     problemes.push_back(paire + ": the transition list is played, but codes of 32 and up have no "
                                                 "transition cell (the entry list must skip it)");
                 else
                     controler(t.grilleTransition[format_table::NOMBRE_CLASSES * cp + cc],
-                              t.segmentsTransition[kColonnesTransition * p + c], paire + ", transition");
+                              t.segmentsTransition[COLONNES_TRANSITION * p + c], paire + ", transition");
             }
             controler(t.grilleTenue[format_table::NOMBRE_CLASSES * cp + cc], t.segmentsTenue[c], paire + ", hold");
         }
         // The first list of an utterance follows the silence; its first byte is
         // taken as a plain weight.
-        int n = t.grilleEntree[format_table::NOMBRE_CLASSES * t.classes[kSilence] + t.classes[pp.code]];
+        int n = t.grilleEntree[format_table::NOMBRE_CLASSES * t.classes[SILENCE] + t.classes[pp.code]];
         if (n > format_table::SAUT_TRANSITION) n -= format_table::SAUT_TRANSITION;
         if (n >= 0 && n < static_cast<int>(listes.liste.size())) {
             std::uint8_t premier = listes.liste[n].octets.front();
-            if ((premier & ~kPoids) != 0 || premier == 0)
+            if ((premier & ~POIDS) != 0 || premier == 0)
                 problemes.push_back("entry list '" + listes.liste[n].nom + "' after the silence can start an utterance: "
                                     "its first byte must be a plain nonzero weight");
         }

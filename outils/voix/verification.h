@@ -2,7 +2,8 @@
 // lists that step stay inside the series of their base segment, transition
 // cells exist, the first list of an utterance starts with a plain byte, and
 // every period stays within 1..255 samples at every pitch step.
-#pragma once
+#ifndef VOCANE_VOIX_VERIFICATION_H
+#define VOCANE_VOIX_VERIFICATION_H
 
 #include <string>
 #include <vector>
@@ -19,3 +20,5 @@ std::vector<std::string> verifier(const InventairePhonemes &inventaire, const Se
                                   const TablesGenerateur &tables);
 
 }  // namespace vocane::voix
+
+#endif

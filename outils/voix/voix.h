@@ -1,6 +1,7 @@
 // The whole voice, built from the source folder: rendered segments, lists and
 // the generator's tables.
-#pragma once
+#ifndef VOCANE_VOIX_VOIX_H
+#define VOCANE_VOIX_VOIX_H
 
 #include <cstdint>
 #include <map>
@@ -34,3 +35,5 @@ Voix construireVoix(const std::string& dossierSources, const std::string& fichie
 int tailleCorps(const Voix& v);
 
 }  // namespace vocane::voix
+
+#endif

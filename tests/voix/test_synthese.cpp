@@ -20,7 +20,7 @@ std::vector<double> depuisFermeture(const std::vector<std::int8_t>& s) {
     double x1 = 0, y1 = 0;
     for (int tour = 0; tour < 8; ++tour)
         for (int k = 0; k < l; ++k) {
-            double y = s[k] - x1 + kPoleSortie * y1;
+            double y = s[k] - x1 + POLE_SORTIE * y1;
             x1 = s[k];
             y1 = y;
             filtre[k] = y;
@@ -119,7 +119,7 @@ TEST(Synthese, SegmentsHaveNoDirectCurrentAndStayWithinTheirPeak) {
         }
         if (s.empty()) continue;
         EXPECT_LE(std::abs(somme / static_cast<double>(s.size())), 1.0) << "segment " << n;
-        EXPECT_LE(crete, static_cast<int>(kCreteMax) + 1) << "segment " << n;
+        EXPECT_LE(crete, static_cast<int>(CRETE_MAX) + 1) << "segment " << n;
     }
 }
 
@@ -157,12 +157,12 @@ double niveauAutour(const std::vector<double>& x, double frequence) {
     const double n = static_cast<double>(x.size());
     double somme = 0;
     int bins = 0;
-    for (double f = frequence - 100; f <= frequence + 100; f += kFrequenceEchantillonnage / n) {
+    for (double f = frequence - 100; f <= frequence + 100; f += FREQUENCE_ECHANTILLONNAGE / n) {
         double re = 0, im = 0;
         for (std::size_t k = 0; k < x.size(); ++k) {
             double w = 0.5 - 0.5 * std::cos(2 * M_PI * k / n);
-            re += w * x[k] * std::cos(2 * M_PI * f * k / kFrequenceEchantillonnage);
-            im += w * x[k] * std::sin(2 * M_PI * f * k / kFrequenceEchantillonnage);
+            re += w * x[k] * std::cos(2 * M_PI * f * k / FREQUENCE_ECHANTILLONNAGE);
+            im += w * x[k] * std::sin(2 * M_PI * f * k / FREQUENCE_ECHANTILLONNAGE);
         }
         somme += re * re + im * im;
         ++bins;

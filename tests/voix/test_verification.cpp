@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::map<std::string, std::string> kVoixMinimale = {
+const std::map<std::string, std::string> VOIX_MINIMALE = {
     {"phonemes.txt", "0 a a voyelle x\n10 s s consonne x\n27 _ - silence x\n34 _. - silence x\n"},
     {"timbres.txt", "silence silence\na F=600,1400 B=80,90 voix=1\n"},
     {"segments.txt", "longueur 90\nserie sil : silence L=150\nserie a.tenue : a ; a L=+1\n"},
@@ -33,7 +33,7 @@ const std::map<std::string, std::string> kVoixMinimale = {
 std::string construire(const std::string& fichier, const std::string& contenu) {
     const fs::path d = fs::temp_directory_path() / ("tests_voix_verif_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + fichier);
     fs::create_directories(d);
-    for (const auto& [nom, texte] : kVoixMinimale) {
+    for (const auto& [nom, texte] : VOIX_MINIMALE) {
         std::ofstream f(d / nom);
         f << (nom == fichier ? contenu : texte);
     }
@@ -59,7 +59,7 @@ struct Cas {
 TEST(Verification, TheSmallVoiceBuilds) { EXPECT_EQ(construire("", ""), ""); }
 
 TEST(Verification, RefusesWhatTheGeneratorCouldNotPlay) {
-    const std::string grilles = kVoixMinimale.at("grilles.txt");
+    const std::string grilles = VOIX_MINIMALE.at("grilles.txt");
     auto remplacer = [](std::string texte, const std::string& de, const std::string& par) {
         texte.replace(texte.find(de), de.size(), par);
         return texte;
@@ -80,9 +80,9 @@ TEST(Verification, RefusesWhatTheGeneratorCouldNotPlay) {
         {"a list without tail", "listes.txt", "liste tenue : B31 S31\nliste passe : | B0\nliste debut : B20 | B0\n",
          "needs a tail"},
         {"periods too long at the lowest pitch", "reglages.txt",
-         remplacer(kVoixMinimale.at("reglages.txt"), "hauteurs : 707", "hauteurs : 500"), "outside 1..255"},
+         remplacer(VOIX_MINIMALE.at("reglages.txt"), "hauteurs : 707", "hauteurs : 500"), "outside 1..255"},
         {"a pitch table that does not rise", "reglages.txt",
-         remplacer(kVoixMinimale.at("reglages.txt"), "hauteurs : 707 749", "hauteurs : 749 707"), "hauteurs must rise"},
+         remplacer(VOIX_MINIMALE.at("reglages.txt"), "hauteurs : 707 749", "hauteurs : 749 707"), "hauteurs must rise"},
         {"an unknown timbre", "segments.txt", "serie sil : silence\nserie a.tenue : o ; a\n", "segments.txt:2: unknown timbre 'o'"},
         {"a phoneme without class", "grilles.txt", remplacer(grilles, "classe 2 consonne : s\n", ""), "'s' has no class"},
         {"an unknown list", "grilles.txt", grilles + "tenue * * = ailleurs\n", "grilles.txt:12: unknown list 'ailleurs'"},

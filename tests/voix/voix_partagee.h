@@ -1,5 +1,6 @@
 // The voice Baryto built once from the project's sources, shared by the tests.
-#pragma once
+#ifndef VOCANE_VOIX_VOIX_PARTAGEE_H
+#define VOCANE_VOIX_VOIX_PARTAGEE_H
 
 #include "voix.h"
 
@@ -8,3 +9,5 @@ inline const vocane::voix::Voix& voixBaryto() {
         vocane::voix::construireVoix(VOCANE_DONNEES "/voix", VOCANE_DONNEES "/phonemes.txt");
     return v;
 }
+
+#endif

@@ -7,19 +7,19 @@ namespace vocane::voix {
 
 namespace {
 
-constexpr double kCoefficientFiltre = 0.12566360000000001;
-constexpr double kAngle = 3.14159;
+constexpr double COEFFICIENT_FILTRE = 0.12566360000000001;
+constexpr double ANGLE = 3.14159;
 
 double fenetreMontante(float x) {
     if (!(x >= 0.0f)) x = 0.0f;
     if (x > 1.0f) x = 1.0f;
-    return (1.0 - std::cos(static_cast<double>(x) * kAngle)) * 0.5;
+    return (1.0 - std::cos(static_cast<double>(x) * ANGLE)) * 0.5;
 }
 
 double fenetreDescendante(float x) {
     if (!(x >= 0.0f)) x = 0.0f;
     if (x > 1.0f) x = 1.0f;
-    return (std::cos(static_cast<double>(x) * kAngle) + 1.0) * 0.5;
+    return (std::cos(static_cast<double>(x) * ANGLE) + 1.0) * 0.5;
 }
 
 struct Cote {
@@ -50,10 +50,10 @@ public:
         Cote& c1 = cotes_[1];
         indexLecture_ = 0;
         c1.position = 0;
-        c1.codeCourant = kSilence;
-        c1.classeCourante = static_cast<std::int8_t>(classe(kSilence));
+        c1.codeCourant = SILENCE;
+        c1.classeCourante = static_cast<std::int8_t>(classe(SILENCE));
         c1.etape = 2;
-        c1.base1 = c1.segment1 = static_cast<std::uint8_t>(v_.tables.segmentsEntree.at(kSilence));
+        c1.base1 = c1.segment1 = static_cast<std::uint8_t>(v_.tables.segmentsEntree.at(SILENCE));
         c1.voix1 = true;
         c1.voix2 = false;
         if (!choisirListe(1)) return {};
@@ -94,7 +94,7 @@ private:
         return v_.listes.liste[n].octets.data();
     }
     int cellule(int a, int b) const {
-        int i = kColonnesTransition * a + b;
+        int i = COLONNES_TRANSITION * a + b;
         if (a < 0 || b < 0 || i >= static_cast<int>(v_.tables.segmentsTransition.size()))
             throw ErreurModele("transition cell (" + std::to_string(a) + ", " + std::to_string(b) + ") outside the grid");
         return v_.tables.segmentsTransition[i];
@@ -123,7 +123,7 @@ private:
             break;
         }
         position = indexLecture_;
-        if (dernierCode_ == 255 && precedent != kSilence) dernierCode_ = kSilence;
+        if (dernierCode_ == 255 && precedent != SILENCE) dernierCode_ = SILENCE;
         return dernierCode_;
     }
 
@@ -144,7 +144,7 @@ private:
                 n -= 100;
                 c.etape = 1;
             }
-            if (c.codePrecedent == kCodeApresS && c.codeCourant > kCodeApresS && c.codeCourant < kSilence)
+            if (c.codePrecedent == CODE_APRES_S && c.codeCourant > CODE_APRES_S && c.codeCourant < SILENCE)
                 base = cellule(3, 7);
             else
                 base = t.segmentsEntree.at(c.codePrecedent);
@@ -170,9 +170,9 @@ private:
         if (c.voix1) {
             c.poids1 = *c.liste1;
             int garde = 0;
-            while (c.poids1 & kDebutQueue) {
+            while (c.poids1 & DEBUT_QUEUE) {
                 if (++garde > 1000) throw ErreurModele("lists hand over without end");
-                c.poids1 &= static_cast<std::uint8_t>(~kDebutQueue);
+                c.poids1 &= static_cast<std::uint8_t>(~DEBUT_QUEUE);
                 c.voix2 = true;
                 c.liste2 = c.liste1;
                 c.base2 = c.base1;
@@ -184,8 +184,8 @@ private:
                 if (!c.voix1) break;
                 c.poids1 = *c.liste1;
             }
-            if (c.poids1 & kPas) {
-                c.poids1 &= static_cast<std::uint8_t>(~kPas);
+            if (c.poids1 & PAS) {
+                c.poids1 &= static_cast<std::uint8_t>(~PAS);
                 c.segment1 = static_cast<std::uint8_t>(c.segment1 + 1);
             } else {
                 c.segment1 = c.base1;
@@ -195,15 +195,15 @@ private:
             c.echantillons1 = seg.data();
         }
         if (c.voix2) {
-            c.poids2 = static_cast<std::uint8_t>(*c.liste2 & ~kDebutQueue);
-            if (c.poids2 & kPas) {
-                c.poids2 &= static_cast<std::uint8_t>(~kPas);
+            c.poids2 = static_cast<std::uint8_t>(*c.liste2 & ~DEBUT_QUEUE);
+            if (c.poids2 & PAS) {
+                c.poids2 &= static_cast<std::uint8_t>(~PAS);
                 c.segment2 = static_cast<std::uint8_t>(c.segment2 + 1);
             } else {
                 c.segment2 = c.base2;
             }
-            if (c.poids2 & kFinQueue) {
-                c.poids2 &= static_cast<std::uint8_t>(~kFinQueue);
+            if (c.poids2 & FIN_QUEUE) {
+                c.poids2 &= static_cast<std::uint8_t>(~FIN_QUEUE);
                 c.voix2 = false;
             }
             const auto& seg = segment(c.segment2);
@@ -293,7 +293,7 @@ private:
                                                entrant(j, b.echantillons1, b.longueur1, b.poids1));
             auto x = static_cast<std::int32_t>(s * static_cast<double>(volume_) * 8.0 + 32768.5);
             auto y = static_cast<std::int32_t>((sortiePrecedente_ - entreePrecedente_ + x) -
-                                               (2 * sortiePrecedente_ - 65536) * kCoefficientFiltre);
+                                               (2 * sortiePrecedente_ - 65536) * COEFFICIENT_FILTRE);
             sortiePrecedente_ = y;
             entreePrecedente_ = x;
             int e = y - 32768;

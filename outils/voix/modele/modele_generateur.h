@@ -4,7 +4,8 @@
 // same 16-bit samples, period by period.
 //
 // For testing only; the engine has its own generator.
-#pragma once
+#ifndef VOCANE_MODELE_MODELE_GENERATEUR_H
+#define VOCANE_MODELE_MODELE_GENERATEUR_H
 
 #include <cstdint>
 #include <stdexcept>
@@ -41,3 +42,5 @@ public:
 ResultatModele parlerModele(const Voix& voix, const std::vector<int>& codes, const ReglagesModele& reglages);
 
 }  // namespace vocane::voix
+
+#endif
