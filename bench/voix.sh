@@ -6,9 +6,9 @@
 #                                   (an older voice, to compare)
 # Needs praat, sox, python3-numpy and espeak-ng; pocketsphinx for the
 # listener check of ../shared/ecoute/ when it is there.
-# Sustained vowels and period boundaries go through vocane-voix-essai (a
-# model of the generator that gives the engine's samples); everything else
-# goes through the engine, vocane.
+# Sustained vowels and period boundaries go through vocane-voix-essai (the
+# engine's generator fed straight from the voice sources, without the
+# sentence melody); everything else goes through the command line, vocane.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$racine/build-voix}" && pwd)
@@ -108,7 +108,7 @@ for p in 0 25 50 75 99; do
 done
 echo "$ligne"
 
-echo "== F1/F2 in the middle of each sustained vowel, through the model (targets: cible=, within 8 %)"
+echo "== F1/F2 in the middle of each sustained vowel, through vocane-voix-essai (targets: cible=, within 8 %)"
 for v in a E @ o u y i e 2; do
     essai -o "$tmp/v.wav" "$v" 2>/dev/null
     read -r f1 f2 <<<"$(mesure "$tmp/v.wav" formants)"
@@ -122,7 +122,7 @@ done
 if [ -x "$sortie/vocane" ] && [ -f "$sortie/Vocane.tab" ]; then
     parle() { "$sortie/vocane" ${DONNEES:+--donnees "$DONNEES"} -q "$@"; }
 else
-    echo "(no engine in $sortie: pitch, rate and volume through the model)"
+    echo "(no engine in $sortie: pitch, rate and volume through vocane-voix-essai)"
     parle() { local w=""; local args=(); while [ $# -gt 0 ]; do case $1 in
         -w) w=$2; shift 2;; --hauteur) args+=(-h "$2"); shift 2;; --debit) args+=(-d "$2"); shift 2;;
         --volume) args+=(-v "$2"); shift 2;; *) shift;; esac; done
@@ -155,7 +155,7 @@ echo "$ligne"
 parle --volume 15 -w "$tmp/v.wav" "$phrase"
 echo "  peak at volume 15: $(sox "$tmp/v.wav" -n stat 2>&1 | awk '/Maximum amplitude/ {printf "%.3f of full scale", $3}')"
 
-echo "== clicks at period boundaries (model)"
+echo "== clicks at period boundaries (vocane-voix-essai)"
 essai -o "$tmp/c.wav" --periodes "b ~ o Z u R _, Z @ m a p E l v o k a n _. k E l 2 R E t i l _?" >"$tmp/p.txt" 2>/dev/null
 /usr/bin/python3 "$racine/bench/voix_clics.py" "$tmp/c.wav" "$tmp/p.txt"
 

@@ -1,12 +1,18 @@
-// vocane-voix-essai: speaks phoneme names through the generator model into a
-// WAVE file, to hear and measure a voice before the engine is at hand.
-//   vocane-voix-essai --sources DIR --phonemes FILE -o out.wav [-h N] [-d N] [-v N] "b ~ o Z u R _."
+// vocane-voix-essai: speaks phoneme names through the engine's generator into
+// a WAVE file, to hear and measure a voice from its sources before the data
+// files are built. The table is compiled from the language's rules (by
+// default langue/francais.regles beside the phoneme file) with the voice's
+// generator tables.
+//   vocane-voix-essai --sources DIR --phonemes FILE [--regles FILE] -o out.wav
+//                     [-h N] [-d N] [-v N] [--periodes] "b ~ o Z u R _."
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
-#include "modele_generateur.h"
+#include <filesystem>
+
+#include "ecoute_voix.h"
 
 using namespace vocane::voix;
 
@@ -23,14 +29,15 @@ void ecrireWave(const std::string& chemin, const std::vector<std::int16_t>& e) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string sources, phonemes, sortie, texte;
-    ReglagesModele r;
+    std::string sources, phonemes, regles, sortie, texte;
+    ReglagesEcoute r;
     bool periodes = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto suivant = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
         if (a == "--sources") sources = suivant();
         else if (a == "--phonemes") phonemes = suivant();
+        else if (a == "--regles") regles = suivant();
         else if (a == "-o") sortie = suivant();
         else if (a == "-h") r.hauteur = std::stoi(suivant());
         else if (a == "-d") r.debit = std::stoi(suivant());
@@ -40,6 +47,9 @@ int main(int argc, char** argv) {
     }
     try {
         Voix v = construireVoix(sources, phonemes);
+        if (regles.empty())
+            regles = (std::filesystem::path(phonemes).parent_path() / "langue" / "francais.regles").string();
+        EcouteVoix ecoute(v, phonemes, regles);
         std::vector<int> codes;
         std::istringstream mots(texte);
         for (std::string m; mots >> m;) {
@@ -47,7 +57,7 @@ int main(int argc, char** argv) {
             if (!c) throw ErreurVoix("unknown phoneme '" + m + "'");
             codes.push_back(*c);
         }
-        auto res = parlerModele(v, codes, r);
+        auto res = ecoute.parler(codes, r);
         if (!sortie.empty()) ecrireWave(sortie, res.echantillons);
         if (periodes)
             for (auto p : res.periodes) std::cout << p.debut << ' ' << p.longueur << '\n';

@@ -1,11 +1,11 @@
-// The voice through the model of the generator: every phoneme pair plays,
+// The voice through the engine's generator: every phoneme pair plays,
 // periods stay within 1..255 at every pitch step, and rate and pitch move
 // duration and period length the right way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "modele_generateur.h"
+#include "ecoute_voix.h"
 #include "voix_partagee.h"
 
 using namespace vocane::voix;
@@ -18,7 +18,12 @@ std::vector<int> codes(const Voix& v, std::initializer_list<const char*> noms) {
     return c;
 }
 
-double periodeMediane(const ResultatModele& r) {
+EcouteVoix& ecoute() {
+    static EcouteVoix e(voixBaryto(), VOCANE_DONNEES "/phonemes.txt", VOCANE_DONNEES "/langue/francais.regles");
+    return e;
+}
+
+double periodeMediane(const ResultatEcoute& r) {
     std::vector<int> l;
     for (auto p : r.periodes) l.push_back(p.longueur);
     std::sort(l.begin(), l.end());
@@ -27,37 +32,36 @@ double periodeMediane(const ResultatModele& r) {
 
 }  // namespace
 
-TEST(Modele, EveryPairOfPhonemesPlaysWithPeriodsOfOneTo255) {
+TEST(Ecoute, EveryPairOfPhonemesPlaysWithPeriodsOfOneTo255) {
     const Voix& v = voixBaryto();
     for (const auto& a : v.inventaire.phonemes())
         for (const auto& b : v.inventaire.phonemes()) {
-            for (ReglagesModele r : {ReglagesModele{0, -2, 10}, ReglagesModele{15, 15, 10}}) {
-                ResultatModele res;
-                ASSERT_NO_THROW(res = parlerModele(v, {a.code, b.code, *v.inventaire.code("a")}, r))
-                    << a.nom << " " << b.nom;
+            for (ReglagesEcoute r : {ReglagesEcoute{0, -2, 10}, ReglagesEcoute{15, 15, 10}}) {
+                const ResultatEcoute res = ecoute().parler({a.code, b.code, *v.inventaire.code("a")}, r);
                 EXPECT_EQ(res.periodesNulles, 0) << a.nom << " " << b.nom;
                 ASSERT_FALSE(res.periodes.empty());
             }
         }
 }
 
-TEST(Modele, DurationFallsAsTheRateRises) {
+TEST(Ecoute, DurationFallsAsTheRateRises) {
     const Voix& v = voixBaryto();
     auto phrase = codes(v, {"b", "~", "o", "Z", "u", "R", "_,", "Z", "@", "m", "a", "p", "E", "l", "v", "o", "k", "a", "n", "_."});
     std::size_t precedente = SIZE_MAX;
     for (int debit = -2; debit <= 15; ++debit) {
-        auto n = parlerModele(v, phrase, {6, debit, 10}).echantillons.size();
+        if (debit == -1) continue; // to the engine, -1 leaves the rate as it is
+        auto n = ecoute().parler(phrase, {6, debit, 10}).echantillons.size();
         EXPECT_LT(n, precedente) << "rate step " << debit;
         precedente = n;
     }
 }
 
-TEST(Modele, PeriodsShortenAsThePitchRisesAndStayAbout111HzByDefault) {
+TEST(Ecoute, PeriodsShortenAsThePitchRisesAndStayAbout111HzByDefault) {
     const Voix& v = voixBaryto();
     auto voyelle = codes(v, {"a", "l", "a"});
     double precedente = 1e9;
     for (int h = 0; h <= 15; ++h) {
-        double p = periodeMediane(parlerModele(v, voyelle, {h, 4, 10}));
+        double p = periodeMediane(ecoute().parler(voyelle, {h, 4, 10}));
         EXPECT_LT(p, precedente) << "pitch step " << h;
         if (h == 6) {
             EXPECT_NEAR(10000.0 / p, 111.0, 11.0);
@@ -66,14 +70,14 @@ TEST(Modele, PeriodsShortenAsThePitchRisesAndStayAbout111HzByDefault) {
     }
 }
 
-TEST(Modele, AStatementFallsAndAQuestionRisesAtTheEnd) {
+TEST(Ecoute, AStatementFallsAndAQuestionRisesAtTheEnd) {
     const Voix& v = voixBaryto();
     auto finale = [&](const char* ponctuation) {
-        auto r = parlerModele(v, codes(v, {"l", "a", ponctuation}), {6, 4, 10});
+        auto r = ecoute().parler(codes(v, {"l", "a", ponctuation}), {6, 4, 10});
         // Period lengths of the last voiced periods: the largest change from the held vowel.
         return r;
     };
-    auto extreme = [](const ResultatModele& r, bool plusLong) {
+    auto extreme = [](const ResultatEcoute& r, bool plusLong) {
         int e = plusLong ? 0 : 255;
         // The pause is made of long silent periods; look at the periods of the vowel's ending only.
         for (std::size_t i = 8; i < r.periodes.size(); ++i) {
