@@ -3,7 +3,6 @@
 #include "interface/moteur.h"
 #include "donnees/base_segments.h"
 #include "generation/generateur.h"
-#include "interface/moteur.h"
 #include "son/wave.h"
 #include "donnees/table_langue.h"
 

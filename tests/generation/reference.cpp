@@ -2,7 +2,6 @@
 
 #include "donnees_essai.h"
 #include "interface/moteur.h"
-#include "interface/moteur.h"
 
 namespace essai {
 

@@ -10,7 +10,7 @@ set(_sources
   ${_moteur}/generation/lecture_phonemes.cpp ${_moteur}/generation/marche.cpp
   ${_moteur}/generation/periode.cpp
   ${_moteur}/donnees/table_langue.cpp ${_moteur}/donnees/annexe_langue.cpp ${_moteur}/donnees/verification_table.cpp
-  ${_moteur}/commun/reglages.cpp ${_moteur}/son/wave.cpp)
+  ${_moteur}/commun/partage.cpp ${_moteur}/son/wave.cpp)
 file(MAKE_DIRECTORY ${DOSSIER})
 
 set(_construits 0)

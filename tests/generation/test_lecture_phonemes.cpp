@@ -3,7 +3,6 @@
 #include "donnees_essai.h"
 #include "interface/moteur.h"
 #include "generation/generateur.h"
-#include "interface/moteur.h"
 #include "donnees/table_langue.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,6 @@
 #include "donnees/base_segments.h"
 #include "generation/generateur.h"
 #include "generation/melodie.h"
-#include "interface/moteur.h"
 #include "donnees/table_langue.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,6 @@
 #include "donnees_essai.h"
 #include "interface/moteur.h"
 #include "donnees/base_segments.h"
-#include "interface/moteur.h"
 #include "donnees/table_langue.h"
 #include "son/wave.h"
 

@@ -5,7 +5,6 @@
 #include "interface/lecture.h"
 #include "commun/marques_mots.h"
 #include "interface/moteur.h"
-#include "interface/moteur.h"
 #include "interface/vocane.h"
 
 #include <gtest/gtest.h>

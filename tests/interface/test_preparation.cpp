@@ -3,7 +3,6 @@
 #include "interface/lecture.h"
 #include "commun/marques_mots.h"
 #include "texte/marquage.h"
-#include "interface/moteur.h"
 
 #include <gtest/gtest.h>
 

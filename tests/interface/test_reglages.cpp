@@ -1,5 +1,4 @@
 #include "interface/moteur.h"
-#include "interface/moteur.h"
 
 #include <gtest/gtest.h>
 

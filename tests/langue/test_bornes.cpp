@@ -9,7 +9,6 @@
 #include "generation/generateur.h"
 #include "texte/conversion_utf8.h"
 #include "interface/lecture.h"
-#include "interface/moteur.h"
 #include "phonetique/phonetiseur.h"
 #include "texte/pretraitement.h"
 #include "donnees/table_langue.h"

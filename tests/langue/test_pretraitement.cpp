@@ -15,7 +15,6 @@
 #include "generation/melodie.h"
 #include "interface/lecture.h"
 #include "commun/marques_mots.h"
-#include "interface/moteur.h"
 #include "formats/annexe_format.h"
 #include "texte/pretraitement.h"
 #include "donnees/table_langue.h"

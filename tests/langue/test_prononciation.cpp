@@ -18,7 +18,6 @@
 #include "interface/moteur.h"
 #include "texte/conversion_utf8.h"
 #include "interface/lecture.h"
-#include "interface/moteur.h"
 #include "donnees/table_langue.h"
 #include "commun/tampons.h"
 

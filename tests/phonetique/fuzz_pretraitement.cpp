@@ -10,6 +10,7 @@
 //   [3..]    the annex: L bytes
 //   then     the text (a NUL is added)
 #include "commun/marques_mots.h"
+#include "interface/moteur.h"
 #include "texte/marquage.h"
 #include "formats/annexe_format.h"
 #include "donnees/annexe_langue.h"
@@ -102,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, std::size_t taille
     std::vector<uint8_t> texte(donnees + 3 + longueur, donnees + taille);
     texte.push_back(0);
     std::vector<uint8_t> marque(2 * n + 10, 0);
-    vocane::marquerMots(texte.data(), marque.data());
+    vocane::marquerMots(texte.data(), marque.data(), vocane::moteur.partage);
 
     vocane::pretraiter(annexe, marque.data(), tampons().pretraitement, vocane::TAILLE_TAMPON_PRETRAITEMENT,
                        (drapeaux & 2) != 0, (drapeaux & 4) == 0);

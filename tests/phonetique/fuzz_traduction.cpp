@@ -12,7 +12,6 @@
 #include "table_essai.h"
 
 #include "interface/moteur.h"
-#include "interface/moteur.h"
 #include "phonetique/phonetiseur.h"
 #include "commun/tampons.h"
 

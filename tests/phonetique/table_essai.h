@@ -14,7 +14,6 @@
 #include "assembleur.h"
 
 #include "interface/moteur.h"
-#include "interface/moteur.h"
 #include "phonetique/phonetiseur.h"
 
 #include <array>

@@ -2,7 +2,6 @@
 // card whose waits take real time, while a host thread polls the word index
 // and then raises the stop flag and waits, as vocStop does.
 #include "interface/moteur.h"
-#include "interface/moteur.h"
 #include "peripherique_simule.h"
 #include "son/sortie_son.h"
 

@@ -16,7 +16,6 @@
 // status is 0 when the word index counted down as it should and the stop (if
 // any) returned in time, 2 when the device could not be opened, 1 otherwise.
 #include "interface/moteur.h"
-#include "interface/moteur.h"
 #include "son/peripherique_alsa.h"
 #include "son/sortie_son.h"
 

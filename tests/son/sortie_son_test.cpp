@@ -1,7 +1,6 @@
 // The streaming ring on a simulated card: start, pause and resume, drain,
 // stop, word tracking, and devices that fail.
 #include "interface/moteur.h"
-#include "interface/moteur.h"
 #include "peripherique_simule.h"
 #include "son/sortie_son.h"
 #include "son/tailles_son.h"
