@@ -46,7 +46,7 @@ void Trace::observateur(void *contexte, EvenementTrace evenement, int32_t decala
     case EvenementTrace::regleBavard: quoi = "bavard"; break;
     case EvenementTrace::nombre: quoi = "nombre"; break;
     }
-    *t->sortie_ << "  " << quoi << '\t' << decalage << '\t' << t->nommer(decalage) << '\n';
+    std::fprintf(t->sortie_, "  %s\t%d\t%s\n", quoi, static_cast<int>(decalage), t->nommer(decalage).c_str());
 }
 
 } // namespace vocane::outil
