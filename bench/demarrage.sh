@@ -77,6 +77,11 @@ pic() {
 }
 
 cd "$sortie"
+if [[ $(ldd "$vocane") == *libstdc++* ]]; then
+  echo "vocane loads libstdc++.so.6 (configured with VOCANE_STDCXX_STATIQUE=OFF)"
+else
+  echo "vocane carries its C++ runtime (configured with VOCANE_STDCXX_STATIQUE=ON)"
+fi
 callgrind v_vide "$vocane" -w "$travail/v_vide.wav" ""
 callgrind e_vide espeak-ng -v fr -w "$travail/e_vide.wav" ""
 callgrind v_mot "$vocane" -w "$travail/v_mot.wav" Bonjour
