@@ -16,7 +16,7 @@
 #                the C library with libm, the others). As a cross-check, the
 #                instructions of the one word "Bonjour", less its audio
 #                seconds times the cost of an audio second, is printed beside.
-#  peak memory   the peak resident set (/usr/bin/time -f %M, median of three
+#  peak memory   the peak resident set (/usr/bin/time -f %M, median of five
 #                runs) of speaking the short sentence of the corpus into a
 #                WAVE file.
 #  per audio s   the instructions of speaking the 10 kB text into a WAVE file
@@ -67,13 +67,12 @@ callgrind() {
   }
 }
 
-# pic COMMAND...: peak resident set in kB, median of three runs.
+# pic COMMAND...: peak resident set in kB, median of five runs.
 pic() {
-  local a b c
-  a=$(/usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1)
-  b=$(/usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1)
-  c=$(/usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1)
-  printf '%s\n%s\n%s\n' "$a" "$b" "$c" | sort -n | sed -n 2p
+  local i
+  for i in 1 2 3 4 5; do
+    /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1
+  done | sort -n | sed -n 3p
 }
 
 cd "$sortie"
