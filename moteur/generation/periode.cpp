@@ -24,6 +24,7 @@
 
 #include "melodie.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vocane {
@@ -65,6 +66,19 @@ int16_t Generateur::echantillonEntrant(int16_t j, const int8_t *echantillons, ui
 
 namespace {
 
+// Adds window x sample x weight for the n samples of `somme`, reading the
+// segment of length l from sample i on and wrapping at its end: in runs that
+// never wrap, so that the loop has no test but its end.
+void ajouterFenetre(uint16_t *somme, int n, const double *fenetre, const int8_t *echantillons, int i, int l,
+                    uint8_t poids)
+{
+    for (int j = 0; j < n; i = 0) {
+        const int fin = std::min(n, j + l - i);
+        for (; j < fin; ++j, ++i)
+            somme[j] = static_cast<uint16_t>(somme[j] + static_cast<int32_t>(fenetre[j] * echantillons[i] * poids));
+    }
+}
+
 // Adds one voice's faded-out reading to the period's sums. The contributions
 // are truncated to integers and added modulo 2^16, in any order: the same
 // 16-bit sums as adding the four voices sample by sample.
@@ -72,12 +86,7 @@ void ajouterSortant(uint16_t *somme, int p, const int8_t *echantillons, int l, u
 {
     if (poids == 0 || l == 0) return; // no weight, or nothing to read
     const int n = p <= l ? p : l;     // a longer period gets only L samples
-    const double *fenetre = ligneFenetres(static_cast<uint8_t>(n)).descendante;
-    int i = l / 4;
-    for (int j = 0; j < n; ++j) {
-        somme[j] = static_cast<uint16_t>(somme[j] + static_cast<int32_t>(fenetre[j] * echantillons[i] * poids));
-        if (++i >= l) i -= l;
-    }
+    ajouterFenetre(somme, n, ligneFenetres(static_cast<uint8_t>(n)).descendante, echantillons, l / 4, l, poids);
 }
 
 // The faded-in reading ends on sample L/4 - 1 at the period's last sample.
@@ -86,13 +95,9 @@ void ajouterEntrant(uint16_t *somme, int p, const int8_t *echantillons, int l, u
     if (poids == 0 || l == 0) return;
     const int n = p <= l ? p : l;
     const int debut = p - n; // a longer period gets only its last L samples
-    const double *fenetre = ligneFenetres(static_cast<uint8_t>(n)).montante;
     int i = l / 4 - p + l + debut;
     if (i >= l) i -= l;
-    for (int k = 0; k < n; ++k) {
-        somme[debut + k] = static_cast<uint16_t>(somme[debut + k] + static_cast<int32_t>(fenetre[k] * echantillons[i] * poids));
-        if (++i >= l) i -= l;
-    }
+    ajouterFenetre(somme + debut, n, ligneFenetres(static_cast<uint8_t>(n)).montante, echantillons, i, l, poids);
 }
 
 } // namespace
@@ -120,11 +125,14 @@ bool Generateur::genererPeriode()
     ajouterEntrant(sommes_, p, echantillonsVoix1[1], longueurVoix1[1], poidsVoix1[1]);
 
     EtatFiltre f = filtre;
+    // Read once: the period's stores could otherwise be taken for writes to them.
+    const bool son = avecSon != 0;
+    const float volume = facteurVolume;
     for (int j = 0; j < p; ++j) {
         indexEchantillon = static_cast<int16_t>(j);
-        const int16_t e = ecreter(f.filtrer(appliquerVolume(static_cast<int16_t>(sommes_[j]), facteurVolume)));
+        const int16_t e = ecreter(f.filtrer(appliquerVolume(static_cast<int16_t>(sommes_[j]), volume)));
         periode_[j] = e;
-        if (avecSon && !pousserSon(e)) {
+        if (son && !pousserSon(e)) {
             // Stopped: the refused sample and those before it are written.
             filtre = f;
             if (avecWave) wave->ecrire(periode_, j + 1);

@@ -8,6 +8,7 @@
 #include "moteur.h"
 
 #include <cstdint>
+#include <cstring>
 #include <new>
 
 using namespace vocane;
@@ -29,7 +30,8 @@ public:
     bool recevoir(const int16_t *echantillons, int nombre) override
     {
         if (refuse_) return false;
-        for (int k = 0; k < nombre; ++k) bloc_[enAttente_++] = echantillons[k];
+        std::memcpy(bloc_ + enAttente_, echantillons, static_cast<std::size_t>(nombre) * sizeof *echantillons);
+        enAttente_ += nombre;
         if (enAttente_ >= TAILLE_BLOC) vider();
         return !refuse_;
     }

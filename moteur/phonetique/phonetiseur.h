@@ -46,8 +46,8 @@ public:
     }
 
     // Entry points of the speaking thread. The two-argument forms write
-    // into buffers of the sizes of tamponTexte (normaliser) and
-    // tamponPhonemes (lirePhonetique, appliquerRegles); the others take the
+    // into buffers of the sizes of Tampons::texte (normaliser) and
+    // Tampons::phonemes (lirePhonetique, appliquerRegles); the others take the
     // capacity of sortie in bytes, terminator included.
     void lirePhonetique(const uint8_t *texte, uint8_t *sortie);
     void normaliser(const uint8_t *texte, uint8_t *sortie);

@@ -1,6 +1,7 @@
 #include "peripherique_alsa.h"
 
 #include <alsa/asoundlib.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
@@ -26,15 +27,59 @@ constexpr int ATTENTE_MS = 20;
 // How long `arreter` waits for the thread to stop feeding ALSA.
 constexpr auto DELAI_ARRET = std::chrono::milliseconds(500);
 
+// libasound is loaded when a device is first opened, not with the program:
+// a process that only writes WAVE files or hands samples to its host never
+// maps it nor binds its symbols (which the dynamic loader would otherwise do
+// for every process at start). The pointers below carry the names of ALSA's
+// functions, so that the calls in this file read as ALSA's own; they are set
+// once, before the first device is opened, and never change after.
+#define VOCANE_FONCTIONS_ALSA(X)                                                                   \
+    X(snd_lib_error_set_handler)                                                                   \
+    X(snd_pcm_open)                                                                                \
+    X(snd_pcm_close)                                                                               \
+    X(snd_pcm_set_params)                                                                          \
+    X(snd_pcm_get_params)                                                                          \
+    X(snd_pcm_sw_params_malloc)                                                                    \
+    X(snd_pcm_sw_params_free)                                                                      \
+    X(snd_pcm_sw_params_current)                                                                   \
+    X(snd_pcm_sw_params_set_start_threshold)                                                       \
+    X(snd_pcm_sw_params_set_avail_min)                                                             \
+    X(snd_pcm_sw_params)                                                                           \
+    X(snd_pcm_avail)                                                                               \
+    X(snd_pcm_delay)                                                                               \
+    X(snd_pcm_writei)                                                                              \
+    X(snd_pcm_drop)                                                                                \
+    X(snd_pcm_prepare)                                                                             \
+    X(snd_pcm_recover)
+#define VOCANE_POINTEUR_ALSA(nom) decltype(&::nom) nom = nullptr;
+VOCANE_FONCTIONS_ALSA(VOCANE_POINTEUR_ALSA)
+#undef VOCANE_POINTEUR_ALSA
+
 // ALSA reports its errors on standard error unless told otherwise; with no
 // sound device (a server, a container) that would be chatter for every
 // utterance, and failures are silent in this engine.
 void sansMessage(const char *, int, const char *, int, const char *, ...) {}
 
-void faireTaireAlsa()
+// Loads libasound and its functions, once; false when it or one of them is
+// missing, and then no device opens.
+bool chargerAlsa()
 {
     static std::once_flag fait;
-    std::call_once(fait, [] { snd_lib_error_set_handler(sansMessage); });
+    static bool charge = false;
+    std::call_once(fait, [] {
+        void *bibliotheque = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (bibliotheque == nullptr) return;
+        bool complet = true;
+#define VOCANE_CHARGER_ALSA(nom)                                                                   \
+    nom = reinterpret_cast<decltype(nom)>(dlsym(bibliotheque, #nom));                              \
+    complet = complet && nom != nullptr;
+        VOCANE_FONCTIONS_ALSA(VOCANE_CHARGER_ALSA)
+#undef VOCANE_CHARGER_ALSA
+        if (!complet) return; // the library stays loaded, unused, for the process's life
+        snd_lib_error_set_handler(sansMessage);
+        charge = true;
+    });
+    return charge;
 }
 
 } // namespace
@@ -50,7 +95,7 @@ bool PeripheriqueAlsa::ouvrir(const FormatSon &format, uint32_t octetsAnneau)
     const uint32_t octetsTrame = static_cast<uint32_t>(format.canaux * format.bitsEchantillon / 8);
     if (octetsAnneau == 0 || octetsAnneau % octetsTrame != 0) return false;
 
-    faireTaireAlsa();
+    if (!chargerAlsa()) return false;
     // Non-blocking: a device held by another program must fail the opening,
     // not hang the speaking thread.
     snd_pcm_t *pcm = nullptr;

@@ -5,6 +5,10 @@
 
 namespace vocane::outil {
 
+void ecrire(std::FILE *flux, const std::string &texte) { std::fwrite(texte.data(), 1, texte.size(), flux); }
+
+void signaler(const std::string &message) { ecrire(stderr, "vocane : " + message + '\n'); }
+
 std::string raisonSysteme(int numero)
 {
     switch (numero) {

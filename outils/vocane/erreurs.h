@@ -4,6 +4,7 @@
 
 #include "son/wave.h"
 
+#include <cstdio>
 #include <string>
 
 namespace vocane::outil {
@@ -15,6 +16,13 @@ std::string raisonSysteme(int numero);
 // empty for standard output), whose unfinished file was `supprime`; empty
 // when nothing failed.
 std::string messageEchecWave(EchecWave echec, int numero, const std::string &cible, bool supprime);
+
+// Writes `texte` as it is to `flux`. The command line writes through C's
+// streams only: iostreams would set up their objects and locale at every
+// start, for a few messages.
+void ecrire(std::FILE *flux, const std::string &texte);
+// "vocane : MESSAGE" and a new line, on standard error.
+void signaler(const std::string &message);
 
 } // namespace vocane::outil
 

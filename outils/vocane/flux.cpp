@@ -19,7 +19,6 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <iostream>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -169,7 +168,7 @@ bool ouvrir(Sortie &s, const std::string &fichier)
     errno = 0;
     s.flux = fichier.empty() ? stdout : std::fopen(fichier.c_str(), "wb");
     if (s.flux == nullptr) {
-        std::cerr << "vocane : " << messageEchecWave(EchecWave::ouverture, errno, fichier, false) << '\n';
+        signaler(messageEchecWave(EchecWave::ouverture, errno, fichier, false));
         return false;
     }
     const int fd = fileno(s.flux);
@@ -222,7 +221,7 @@ int finir(Sortie &s, const std::string &fichier)
         supprime = true;
     }
     if (s.echec == EchecWave::aucun) return 0;
-    std::cerr << "vocane : " << messageEchecWave(s.echec, s.numero, fichier, supprime) << '\n';
+    signaler(messageEchecWave(s.echec, s.numero, fichier, supprime));
     return 1;
 }
 
@@ -253,7 +252,7 @@ int ecrireEnFlux(const SourceDemandes &source, const std::string &fichier, const
         s->fini.store(false);
         if (vocEchTexte(demande.texte.c_str(), demande.volume, demande.debit, demande.hauteur, r.phonetique,
                         r.bavard, r.compta, recevoir, s.get()) != 0) {
-            std::cerr << "vocane : mémoire insuffisante\n";
+            signaler("mémoire insuffisante");
             finir(*s, nom);
             return 1;
         }

@@ -37,11 +37,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iostream>
 #include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -63,13 +60,13 @@ void intercepter(int signal)
 
 int erreur(const std::string &message)
 {
-    std::cerr << "vocane : " << message << '\n';
+    vocane::outil::signaler(message);
     return 1;
 }
 
 int mauvaisUsage(const std::string &message)
 {
-    std::cerr << "vocane : " << message << '\n';
+    vocane::outil::signaler(message);
     return 2;
 }
 
@@ -162,18 +159,18 @@ int main(int argc, char **argv)
     namespace outil = vocane::outil;
     const outil::Analyse analyse = outil::analyser(std::vector<std::string>(argv + 1, argv + argc));
     if (!analyse.erreur.empty()) return mauvaisUsage(analyse.erreur);
-    for (const auto &a : analyse.avertissements) std::cerr << "vocane : attention : " << a << '\n';
+    for (const auto &a : analyse.avertissements) outil::signaler("attention : " + a);
     const outil::Options &o = analyse.options;
     if (o.aide) {
-        std::cout << outil::texteAide();
+        outil::ecrire(stdout, outil::texteAide());
         return 0;
     }
     if (o.version) {
-        std::cout << "vocane " << VOCANE_VERSION << '\n';
+        outil::ecrire(stdout, "vocane " VOCANE_VERSION "\n");
         return 0;
     }
     if (o.listeVoix) {
-        std::cout << outil::listeVoix(o.filtreVoix);
+        outil::ecrire(stdout, outil::listeVoix(o.filtreVoix));
         return 0;
     }
     const bool versSortie = o.versSortie, phonetique = o.phonetique, phonemes = o.phonemes, api = o.api;
@@ -233,7 +230,7 @@ int main(int argc, char **argv)
     if (o.ssml) {
         std::vector<std::string> avertissements;
         morceaux = outil::lireSsml(texte, base, avertissements);
-        for (const auto &a : avertissements) std::cerr << "vocane : attention : " << a << '\n';
+        for (const auto &a : avertissements) outil::signaler("attention : " + a);
     } else {
         base.texte = texte;
         morceaux.push_back(base);
@@ -299,8 +296,8 @@ int main(int argc, char **argv)
         vocane::outil::Trace trace;
         if (tracer) {
             if (!trace.chargerSymboles(vocane::cheminDonnee("Vocane.sym", d)))
-                std::cerr << "vocane : Vocane.sym introuvable, règles montrées par leur position\n";
-            trace.suivre(std::cout);
+                outil::signaler("Vocane.sym introuvable, règles montrées par leur position");
+            trace.suivre(stdout);
         }
         vocane::TamponsEnonce tampons = vocane::allouerTampons();
         if (!tampons) return erreur("mémoire insuffisante");
@@ -310,10 +307,10 @@ int main(int argc, char **argv)
             vocane::traduire(marque, vocane::moteur.reglages, *tampons, tracer ? &vocane::outil::Trace::observateur : nullptr, &trace);
             delete[] marque;
             const std::string chaine(reinterpret_cast<const char *>(tampons->phonemes));
-            std::cout << (phonemes ? vocane::outil::enAlphabet(chaine, codes) : vocane::outil::enApi(chaine)) << '\n';
+            outil::ecrire(stdout, (phonemes ? outil::enAlphabet(chaine, codes) : outil::enApi(chaine)) + '\n');
         }
         vocane::moteur.partage.fixerIndexMot(-1);
-        std::cout.flush();
+        std::fflush(stdout);
     }
 
     // Like espeak-ng: a WAVE output replaces the sound device.

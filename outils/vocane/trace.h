@@ -7,7 +7,7 @@
 
 #include <cstdint>
 #include <map>
-#include <ostream>
+#include <cstdio>
 #include <string>
 
 namespace vocane::outil {
@@ -18,14 +18,14 @@ public:
     // without one, rules are shown by offset only.
     bool chargerSymboles(const std::string &chemin);
     // One line per event, written to `sortie`.
-    void suivre(std::ostream &sortie) { sortie_ = &sortie; }
+    void suivre(std::FILE *sortie) { sortie_ = sortie; }
     static void observateur(void *contexte, EvenementTrace evenement, int32_t decalage);
     // "FILE:LINE  TEXT" of the rule at `decalage` (or the one holding it).
     std::string nommer(int32_t decalage) const;
 
 private:
     std::map<int32_t, std::string> symboles_;
-    std::ostream *sortie_ = nullptr;
+    std::FILE *sortie_ = nullptr;
 };
 
 } // namespace vocane::outil

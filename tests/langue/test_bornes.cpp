@@ -62,7 +62,7 @@ std::string ecrire(const std::string &nom, const Octets &o)
 }
 
 // One request through the translator as the speaking thread runs it; the
-// phoneme string is left in tamponPhonemes.
+// phoneme string is left in tampons().phonemes.
 struct Traduction {
     std::size_t normalise = 0;  // bytes of the normalised text
     std::size_t phonemes = 0;   // bytes of the phoneme string
@@ -88,7 +88,7 @@ Traduction traduire(const std::string &texte, int16_t bavard)
             std::strlen(reinterpret_cast<const char *>(tampons().phonemes)), p.plusLongMorceau};
 }
 
-// Samples the generator makes for the phoneme string in tamponPhonemes.
+// Samples the generator makes for the phoneme string in tampons().phonemes.
 std::size_t echantillons = 0;
 bool compter(int16_t)
 {
