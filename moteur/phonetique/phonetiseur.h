@@ -63,6 +63,26 @@ public:
         contexteObservateur_ = contexte;
     }
 
+    // The last translation: the bytes written before its NUL, and whether it
+    // was cut short (table data outside the body, budget spent, a bound met).
+    int32_t longueurEcrite() const { return longueur; }
+    bool interrompue() const { return interrompu; }
+
+    // Bounds of the output, so that a request's speech is bounded by its
+    // text whatever the table holds. The French table's longest run of
+    // codes that the rules emit without reading further into the text
+    // (backtracks read characters again) is 18, and its longest number word
+    // 9 codes: a table that goes past about four times that has a rule that
+    // loops. The translation then ends, without the runaway codes.
+    static constexpr int32_t CODES_MORCEAU_MAX = 64;
+    static constexpr int32_t CODES_MOT_MAX = 32;
+    // The longest such run in the last translation by the rules (for the
+    // tests that hold the French table well inside the bound).
+    int32_t plusLongMorceau() const { return plusLongMorceau_; }
+
+private:
+    friend struct EssaiPhonetiseur; // the tests of the two primitives below
+
     // Primitives shared by the rule engine and the number reader.
     // Reads the next character into caractere and its class into classe,
     // appending the byte 95 for every word mark passed; 0 at the end.
@@ -101,20 +121,8 @@ public:
     // short (table data outside the body, budget spent, a bound below met).
     int64_t pasRestants = 0;
     bool interrompu = false;
+    int32_t plusLongMorceau_ = 0;
 
-    // Bounds of the output, so that a request's speech is bounded by its
-    // text whatever the table holds. The French table's longest run of
-    // codes that the rules emit without reading further into the text
-    // (backtracks read characters again) is 18, and its longest number word
-    // 9 codes: a table that goes past about four times that has a rule that
-    // loops. The translation then ends, without the runaway codes.
-    static constexpr int32_t CODES_MORCEAU_MAX = 64;
-    static constexpr int32_t CODES_MOT_MAX = 32;
-    // The longest such run in the last translation by the rules (for the
-    // tests that hold the French table well inside the bound).
-    int32_t plusLongMorceau = 0;
-
-private:
     // The state saved at the last exact match, for backtracking.
     struct EtatRetour {
         uint8_t caractere;

@@ -62,7 +62,7 @@ void Phonetiseur::appliquerRegles(const uint8_t *texte, uint8_t *s, int32_t capa
     if (n * OCTETS_PAR_CARACTERE_MAX < limite) limite = static_cast<int32_t>(n * OCTETS_PAR_CARACTERE_MAX);
     positionMorceau_ = -1;
     codesMorceau_ = 0;
-    plusLongMorceau = 0;
+    plusLongMorceau_ = 0;
 
     // The text is read as if a space came before it.
     regle = table_.reglesPour(' ');
@@ -134,7 +134,7 @@ bool Phonetiseur::emettreSuite()
                 interrompre();
                 return false;
             }
-            if (codesMorceau_ > plusLongMorceau) plusLongMorceau = codesMorceau_;
+            if (codesMorceau_ > plusLongMorceau_) plusLongMorceau_ = codesMorceau_;
             emettreCode(sy);
             continue;
         }

@@ -85,7 +85,7 @@ Traduction traduire(const std::string &texte, int16_t bavard)
     p.appliquerRegles(tampons().texte, tampons().phonemes);
     delete[] marque;
     return {std::strlen(reinterpret_cast<const char *>(tampons().texte)),
-            std::strlen(reinterpret_cast<const char *>(tampons().phonemes)), p.plusLongMorceau};
+            std::strlen(reinterpret_cast<const char *>(tampons().phonemes)), p.plusLongMorceau()};
 }
 
 // Samples the generator makes for the phoneme string in tampons().phonemes.

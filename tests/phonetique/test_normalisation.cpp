@@ -11,6 +11,27 @@
 using namespace essai;
 using vocane::Phonetiseur;
 
+namespace vocane {
+// The translator's seam for the tests of its two primitives: the input, the
+// output and the pending code set by hand, the state read back.
+struct EssaiPhonetiseur {
+    Phonetiseur &p;
+    void preparer(const uint8_t *entree, uint8_t *sortie, int32_t limite, int8_t enAttente = 0)
+    {
+        p.entree = entree;
+        p.sortie = sortie;
+        p.limite = limite;
+        p.codeEnAttente = enAttente;
+    }
+    void emettreCode(int8_t code) { p.emettreCode(code); }
+    uint8_t caractereSuivant() { return p.caractereSuivant(); }
+    int32_t longueur() const { return p.longueur; }
+    int8_t codeEnAttente() const { return p.codeEnAttente; }
+    uint8_t classe() const { return p.classe; }
+    int32_t position() const { return p.position; }
+};
+} // namespace vocane
+
 namespace {
 
 const std::string R(1, static_cast<char>(REPETITION));
@@ -125,13 +146,12 @@ TEST(Primitives, PendingCodeIsWrittenOnlyAcrossTheBoundaryBetween9And10)
     };
     for (const auto &c : cas) {
         uint8_t sortie[8] = {};
-        Phonetiseur p(vocane::moteur.table, vocane::moteur.reglages);
-        p.sortie = sortie;
-        p.limite = 7;
-        p.codeEnAttente = static_cast<int8_t>(c.enAttente);
+        Phonetiseur phonetiseur(vocane::moteur.table, vocane::moteur.reglages);
+        vocane::EssaiPhonetiseur p{phonetiseur};
+        p.preparer(nullptr, sortie, 7, static_cast<int8_t>(c.enAttente));
         p.emettreCode(static_cast<int8_t>(c.code));
-        EXPECT_EQ(std::vector<uint8_t>(sortie, sortie + p.longueur), c.attendu) << c.enAttente << " " << c.code;
-        EXPECT_EQ(p.codeEnAttente, 0);
+        EXPECT_EQ(std::vector<uint8_t>(sortie, sortie + p.longueur()), c.attendu) << c.enAttente << " " << c.code;
+        EXPECT_EQ(p.codeEnAttente(), 0);
     }
 }
 
@@ -139,20 +159,19 @@ TEST_F(Normalisation, ReadingPassesWordMarksToTheOutput)
 {
     const std::vector<uint8_t> entree = octetsDe(MARQUE + MARQUE + "A");
     uint8_t sortie[8] = {};
-    Phonetiseur p(vocane::moteur.table, vocane::moteur.reglages);
-    p.entree = entree.data();
-    p.sortie = sortie;
-    p.limite = 7;
+    Phonetiseur phonetiseur(vocane::moteur.table, vocane::moteur.reglages);
+    vocane::EssaiPhonetiseur p{phonetiseur};
+    p.preparer(entree.data(), sortie, 7);
     EXPECT_EQ(p.caractereSuivant(), 'A');
-    EXPECT_EQ(p.classe, 1);
-    EXPECT_EQ(p.longueur, 2);
+    EXPECT_EQ(p.classe(), 1);
+    EXPECT_EQ(p.longueur(), 2);
     EXPECT_EQ(sortie[0], 95);
     EXPECT_EQ(sortie[1], 95);
     // At the end the position stays and 0 keeps coming, with class 6.
     EXPECT_EQ(p.caractereSuivant(), 0);
     EXPECT_EQ(p.caractereSuivant(), 0);
-    EXPECT_EQ(p.classe, 6);
-    EXPECT_EQ(p.position, 5);
+    EXPECT_EQ(p.classe(), 6);
+    EXPECT_EQ(p.position(), 5);
 }
 
 } // namespace

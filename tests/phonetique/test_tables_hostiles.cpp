@@ -154,9 +154,9 @@ TEST(TablesHostiles, EndlessLoopsAreCutByTheStepBudget)
         std::vector<uint8_t> sortie(512, 0xCC);
         vocane::Phonetiseur p(vocane::moteur.table, vocane::moteur.reglages);
         p.appliquerRegles(entree.data(), sortie.data(), 512);
-        EXPECT_TRUE(p.interrompu) << c.nom;
-        EXPECT_LE(p.longueur, 511) << c.nom;
-        EXPECT_EQ(sortie[static_cast<std::size_t>(p.longueur)], 0) << c.nom;
+        EXPECT_TRUE(p.interrompue()) << c.nom;
+        EXPECT_LE(p.longueurEcrite(), 511) << c.nom;
+        EXPECT_EQ(sortie[static_cast<std::size_t>(p.longueurEcrite())], 0) << c.nom;
         EXPECT_EQ(sortie[0], 65 + CODE_LETTRE) << c.nom; // what came before the loop is kept
     }
 }
