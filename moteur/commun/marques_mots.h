@@ -26,9 +26,11 @@ struct PositionsMots {
     int16_t entree(int k) const { return entrees[k].load(std::memory_order_relaxed); }
 };
 
-
 // False for space, line feed and carriage return; true for every other byte.
-inline bool estCaractereMot(uint8_t x) { return x != 0x20 && x != 0x0A && x != 0x0D; }
+inline bool estCaractereMot(uint8_t x)
+{
+    return x != 0x20 && x != 0x0A && x != 0x0D;
+}
 
 } // namespace vocane
 

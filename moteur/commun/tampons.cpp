@@ -9,8 +9,14 @@ namespace vocane {
 // pages that an utterance uses are ever mapped.
 static_assert(std::is_trivial_v<Tampons>, "the buffers are plain bytes, made by calloc");
 
-TamponsEnonce allouerTampons() { return TamponsEnonce(static_cast<Tampons *>(std::calloc(1, sizeof(Tampons)))); }
+TamponsEnonce allouerTampons()
+{
+    return TamponsEnonce(static_cast<Tampons *>(std::calloc(1, sizeof(Tampons))));
+}
 
-void LibererTampons::operator()(Tampons *t) const { std::free(t); }
+void LibererTampons::operator()(Tampons *t) const
+{
+    std::free(t);
+}
 
 } // namespace vocane

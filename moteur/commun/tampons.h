@@ -43,14 +43,14 @@
 namespace vocane {
 
 inline constexpr int32_t TEXTE_ACCEPTE = 10000;
-inline constexpr int32_t TEXTE_MARQUE_MAX = 2 * TEXTE_ACCEPTE + 2;             // 20002
+inline constexpr int32_t TEXTE_MARQUE_MAX = 2 * TEXTE_ACCEPTE + 2;                      // 20002
 inline constexpr int32_t TEXTE_NORMALISE_MAX = TEXTE_MARQUE_MAX + TEXTE_MARQUE_MAX / 3; // 26669
 inline constexpr int32_t OCTETS_PAR_CARACTERE_MAX = 16;
-inline constexpr int32_t PHONEMES_MAX = OCTETS_PAR_CARACTERE_MAX * TEXTE_NORMALISE_MAX;  // 426704
+inline constexpr int32_t PHONEMES_MAX = OCTETS_PAR_CARACTERE_MAX * TEXTE_NORMALISE_MAX; // 426704
 
-inline constexpr int32_t TAILLE_TAMPON_PRETRAITEMENT = TEXTE_MARQUE_MAX + 1;  // 20003
-inline constexpr int32_t TAILLE_TAMPON_TEXTE = TEXTE_NORMALISE_MAX + 1;   // 26670
-inline constexpr int32_t TAILLE_TAMPON_PHONEMES = PHONEMES_MAX + 1;       // 426705
+inline constexpr int32_t TAILLE_TAMPON_PRETRAITEMENT = TEXTE_MARQUE_MAX + 1; // 20003
+inline constexpr int32_t TAILLE_TAMPON_TEXTE = TEXTE_NORMALISE_MAX + 1;      // 26670
+inline constexpr int32_t TAILLE_TAMPON_PHONEMES = PHONEMES_MAX + 1;          // 426705
 
 static_assert(TAILLE_TAMPON_TEXTE == 26670 && TAILLE_TAMPON_PHONEMES == 426705);
 static_assert(TAILLE_TAMPON_PHONEMES > TEXTE_MARQUE_MAX, "phonetic input fits as well");

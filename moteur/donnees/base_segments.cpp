@@ -53,7 +53,9 @@ void BaseSegments::chargerSegments(const char *nom)
     if (bon) {
         const std::size_t lus = std::fread(body, 1, static_cast<std::size_t>(s), f);
         bon = lus == static_cast<std::size_t>(s);
-        if (!bon) std::snprintf(raison_, sizeof raison_, "corps tronqué : %d octets annoncés, %d présents", s, static_cast<int>(lus));
+        if (!bon)
+            std::snprintf(raison_, sizeof raison_, "corps tronqué : %d octets annoncés, %d présents", s,
+                          static_cast<int>(lus));
     }
     std::fclose(f);
     // Every segment a number can reach lies whole inside the body.

@@ -35,7 +35,6 @@ private:
     char raison_[128] = {};
 };
 
-
 } // namespace vocane
 
 #endif

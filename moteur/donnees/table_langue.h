@@ -142,7 +142,6 @@ private:
     uint8_t *corps_ = nullptr; // the body; file offset x is corps_[x - 61]
 };
 
-
 } // namespace vocane
 
 #endif

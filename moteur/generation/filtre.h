@@ -35,7 +35,8 @@ struct EtatFiltre {
     {
         const int32_t direct = sortiePrecedente - entreePrecedente + x;
         const int32_t retour = 2 * sortiePrecedente - DOUBLE_DECALAGE;
-        const int32_t y = static_cast<int32_t>(static_cast<double>(direct) - static_cast<double>(retour) * COEFFICIENT_FILTRE);
+        const int32_t y =
+            static_cast<int32_t>(static_cast<double>(direct) - static_cast<double>(retour) * COEFFICIENT_FILTRE);
         sortiePrecedente = y;
         entreePrecedente = x;
         return y;

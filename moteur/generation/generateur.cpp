@@ -3,8 +3,8 @@
 #include "generateur.h"
 
 #include "arithmetique.h"
-#include "melodie.h"
 #include "filtre.h"
+#include "melodie.h"
 #include "son/wave.h"
 
 #include <cmath>
@@ -15,7 +15,10 @@ namespace {
 
 // A table value in thousandths as a factor: the product of the 16-bit value
 // and the single-precision 0.001, in double, stored as float.
-float facteur(int16_t valeur) { return static_cast<float>(valeur * static_cast<double>(MILLIEME)); }
+float facteur(int16_t valeur)
+{
+    return static_cast<float>(valeur * static_cast<double>(MILLIEME));
+}
 
 } // namespace
 

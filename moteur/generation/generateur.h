@@ -112,22 +112,22 @@ public:
     SortieWave *wave = nullptr;
 
     // Fields. Widths are those of the data they hold: they wrap as such.
-    float facteurHauteur = 0;  // period = segment length / facteurHauteur
-    float facteurDebit = 0;    // time earned per output sample
+    float facteurHauteur = 0; // period = segment length / facteurHauteur
+    float facteurDebit = 0;   // time earned per output sample
     float facteurVolume = 0;
-    int16_t avecSon = 0;       // copies of the output switches at the start
+    int16_t avecSon = 0; // copies of the output switches at the start
     int16_t avecWave = 0;
     const uint8_t *chaine = nullptr;
-    float creditTemps = 0;     // the incoming side moves on while >= 0
-    float creditPause = 0;     // while > 0, time is charged here instead
-    int32_t indexLecture = 0;  // next byte of chaine to read
+    float creditTemps = 0;    // the incoming side moves on while >= 0
+    float creditPause = 0;    // while > 0, time is charged here instead
+    int32_t indexLecture = 0; // next byte of chaine to read
     int32_t positionPhoneme[2] = {};
     int8_t codePrecedent[2] = {};
     int8_t codeCourant[2] = {};
-    uint8_t dernierCode = 0;   // last code the reader returned, 255 at the end
+    uint8_t dernierCode = 0; // last code the reader returned, 255 at the end
     int8_t classePrecedente[2] = {};
     int8_t classeCourante[2] = {};
-    uint8_t etape[2] = {};     // next list: 0 transition, 1 hold, 2 next phoneme's entry
+    uint8_t etape[2] = {}; // next list: 0 transition, 1 hold, 2 next phoneme's entry
     uint8_t voix1Active[2] = {};
     uint8_t voix2Active[2] = {};
     uint8_t segmentVoix1[2] = {};
@@ -144,7 +144,7 @@ public:
     uint8_t poidsVoix1[2] = {};
     uint8_t poidsVoix2[2] = {};
     int16_t indexEchantillon = 0;
-    EtatFiltre filtre;          // the output filter, from silence at each utterance
+    EtatFiltre filtre; // the output filter, from silence at each utterance
 
 private:
     // The sound output side (sortie_generateur.cpp): releases any previous
@@ -167,8 +167,8 @@ private:
     SortieSon *sortie_ = nullptr; // the utterance's stream while avecSon
     double dixiemes_ = 0;         // melody: the pitch offset reached, tenths of a semitone
     double multiplicateur_ = 0;   // melody: facteurHauteur raised by that offset
-    uint16_t sommes_[256] = {};    // the period's voice sums, modulo 2^16
-    int16_t periode_[256] = {};    // the period's output samples
+    uint16_t sommes_[256] = {};   // the period's voice sums, modulo 2^16
+    int16_t periode_[256] = {};   // the period's output samples
 };
 
 } // namespace vocane

@@ -25,7 +25,10 @@ constexpr uint8_t ETAPE_TRANSITION = 0, ETAPE_TENUE = 1, ETAPE_ENTREE = 2;
 constexpr double PERIODE_MELODIE_MAX = 160.0;
 
 // Codes go to the per-code tables sign-extended to 16 bits.
-uint16_t commeIndex(int8_t code) { return static_cast<uint16_t>(static_cast<int16_t>(code)); }
+uint16_t commeIndex(int8_t code)
+{
+    return static_cast<uint16_t>(static_cast<int16_t>(code));
+}
 
 } // namespace
 
@@ -165,10 +168,9 @@ void Generateur::calculerLongueurPeriode()
         longueurPeriode = 0; // 0 / 0 is not a number, which truncates to 0
         return;
     }
-    const double somme = static_cast<double>(longueurVoix1[0]) * poidsVoix1[0] +
-                         static_cast<double>(longueurVoix1[1]) * poidsVoix1[1] +
-                         static_cast<double>(longueurVoix2[0]) * poidsVoix2[0] +
-                         static_cast<double>(longueurVoix2[1]) * poidsVoix2[1];
+    const double somme =
+        static_cast<double>(longueurVoix1[0]) * poidsVoix1[0] + static_cast<double>(longueurVoix1[1]) * poidsVoix1[1] +
+        static_cast<double>(longueurVoix2[0]) * poidsVoix2[0] + static_cast<double>(longueurVoix2[1]) * poidsVoix2[1];
     const double moyenne = somme / poids; // kept in double, not rounded to float
     // Rounded to nearest, then only the low 8 bits are kept (256 gives 0).
     double periode = moyenne / hauteurEffective();

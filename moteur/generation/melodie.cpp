@@ -26,8 +26,8 @@ int code(const uint8_t *chaine, int32_t i)
 }
 
 struct Syllabe {
-    int32_t voyelle;  // byte index of its vowel
-    int32_t mot;      // word marks before it
+    int32_t voyelle; // byte index of its vowel
+    int32_t mot;     // word marks before it
     bool finGroupe = false, finPhrase = false, continuation = false;
     int cible = 0, duree = 100;
 };

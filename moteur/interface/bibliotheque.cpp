@@ -29,6 +29,9 @@ __attribute__((constructor)) void chargement()
 // At process exit a speaking thread may still run: quitteVocane raises the
 // stop flag and waits for it (at most until the current sample is refused
 // with sound on; until the text is generated with sound off).
-__attribute__((destructor)) void dechargement() { quitteVocane(); }
+__attribute__((destructor)) void dechargement()
+{
+    quitteVocane();
+}
 
 } // namespace

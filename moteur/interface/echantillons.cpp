@@ -3,8 +3,8 @@
 // as vocTexte's.
 #include "vocane_echantillons.h"
 
-#include "lecture.h"
 #include "commun/marques_mots.h"
+#include "lecture.h"
 #include "moteur.h"
 
 #include <cstdint>
@@ -105,8 +105,8 @@ private:
 
 extern "C" {
 
-int VOCANE_APPEL vocEchTexte(const char *texte, int volume, int debit, int hauteur, int modePhonetique,
-                             int modeBavard, int modeCompta, VocEchRappel rappel, void *contexte)
+int VOCANE_APPEL vocEchTexte(const char *texte, int volume, int debit, int hauteur, int modePhonetique, int modeBavard,
+                             int modeCompta, VocEchRappel rappel, void *contexte)
 {
     if (texte == nullptr || rappel == nullptr) {
         arreterLecture();
@@ -120,16 +120,21 @@ int VOCANE_APPEL vocEchTexte(const char *texte, int volume, int debit, int haute
     // The output switches do not matter here; -1 leaves them as they are.
     if (!demanderLecture(texte, static_cast<int16_t>(volume), static_cast<int16_t>(debit),
                          static_cast<int16_t>(hauteur), static_cast<int16_t>(modePhonetique),
-                         static_cast<int16_t>(modeBavard), static_cast<int16_t>(modeCompta), -1, -1,
-                         nullptr, r)) {
+                         static_cast<int16_t>(modeBavard), static_cast<int16_t>(modeCompta), -1, -1, nullptr, r)) {
         delete r;
         return -1;
     }
     return 0;
 }
 
-void VOCANE_APPEL vocEchStop(void) { arreterLecture(); }
+void VOCANE_APPEL vocEchStop(void)
+{
+    arreterLecture();
+}
 
-void VOCANE_APPEL vocEchAttendre(void) { attendreLecture(); }
+void VOCANE_APPEL vocEchAttendre(void)
+{
+    attendreLecture();
+}
 
 } // extern "C"

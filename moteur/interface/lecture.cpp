@@ -1,16 +1,16 @@
 #include "lecture.h"
 
-#include "texte/conversion_utf8.h"
+#include "commun/marques_mots.h"
+#include "commun/tampons.h"
 #include "generation/generateur.h"
 #include "generation/melodie.h"
-#include "commun/marques_mots.h"
-#include "texte/marquage.h"
-#include "phonetique/phonetiseur.h"
-#include "texte/pretraitement.h"
 #include "moteur.h"
-#include "commun/tampons.h"
+#include "phonetique/phonetiseur.h"
 #include "son/sortie_son.h"
 #include "son/wave.h"
+#include "texte/conversion_utf8.h"
+#include "texte/marquage.h"
+#include "texte/pretraitement.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -36,7 +36,10 @@ void libererDemande(DemandeLecture *d)
 
 } // namespace
 
-void simulerEchecTache(bool echec) { moteur.echecTacheSimule = echec; }
+void simulerEchecTache(bool echec)
+{
+    moteur.echecTacheSimule = echec;
+}
 
 namespace {
 
@@ -167,8 +170,10 @@ void tacheLecture(DemandeLecture *d)
 uint8_t *preparerTexte(const char *texte, int32_t *origines)
 {
     std::size_t l = std::strlen(texte);
-    if (l < 1000) l = 1000;
-    else if (l > 10000) l = 10000;
+    if (l < 1000)
+        l = 1000;
+    else if (l > 10000)
+        l = 10000;
 
     uint8_t *marque = new (std::nothrow) uint8_t[2 * l + 10];
     uint8_t *converti = new (std::nothrow) uint8_t[l + 1];
@@ -192,10 +197,9 @@ uint8_t *preparerTexte(const char *texte, int32_t *origines)
     return marque;
 }
 
-bool demanderLecture(const char *texte, int16_t volume, int16_t debit, int16_t hauteur,
-                     int16_t modePhonetique, int16_t modeBavard, int16_t modeCompta,
-                     int16_t sortieSon, int16_t sortieWave, const char *nomFichierWave,
-                     RecepteurDemande *recepteur)
+bool demanderLecture(const char *texte, int16_t volume, int16_t debit, int16_t hauteur, int16_t modePhonetique,
+                     int16_t modeBavard, int16_t modeCompta, int16_t sortieSon, int16_t sortieWave,
+                     const char *nomFichierWave, RecepteurDemande *recepteur)
 {
     std::lock_guard<std::mutex> garde(moteur.verrouDemandes);
     arreterLectureVerrouille();
@@ -218,8 +222,8 @@ bool demanderLecture(const char *texte, int16_t volume, int16_t debit, int16_t h
         return false;
     }
 
-    *demande = DemandeLecture{marque, modePhonetique, volume, debit, hauteur, modeBavard,
-                              modeCompta, sortieSon, sortieWave, nom, recepteur};
+    *demande = DemandeLecture{marque,     modePhonetique, volume,     debit, hauteur,  modeBavard,
+                              modeCompta, sortieSon,      sortieWave, nom,   recepteur};
     moteur.tacheEnCours = true;
     try {
         if (moteur.echecTacheSimule)

@@ -11,7 +11,6 @@
 
 namespace vocane {
 
-
 // The receiver of a request of the sample interface: takes the samples and
 // word marks in place of the sound output and the WAVE stream.
 class RecepteurDemande : public RecepteurEchantillons {
@@ -31,7 +30,7 @@ protected:
 
 // What vocTexte hands to the speaking thread, which frees it.
 struct DemandeLecture {
-    uint8_t *texte;        // the marked text, owned
+    uint8_t *texte; // the marked text, owned
     int16_t modePhonetique;
     int16_t volume;
     int16_t debit;
@@ -40,7 +39,7 @@ struct DemandeLecture {
     int16_t modeCompta;
     int16_t sortieSon;
     int16_t sortieWave;
-    char *nomFichierWave;  // owned copy of the host's name, or null
+    char *nomFichierWave;                  // owned copy of the host's name, or null
     RecepteurDemande *recepteur = nullptr; // the sample interface's request, or null
 };
 
@@ -49,10 +48,9 @@ struct DemandeLecture {
 // (the sample interface) the output switches and the file name are left as
 // they are and the speech goes to the receiver only. True when a speaking
 // thread was started (it then owns the receiver until terminer).
-bool demanderLecture(const char *texte, int16_t volume, int16_t debit, int16_t hauteur,
-                     int16_t modePhonetique, int16_t modeBavard, int16_t modeCompta,
-                     int16_t sortieSon, int16_t sortieWave, const char *nomFichierWave,
-                     RecepteurDemande *recepteur = nullptr);
+bool demanderLecture(const char *texte, int16_t volume, int16_t debit, int16_t hauteur, int16_t modePhonetique,
+                     int16_t modeBavard, int16_t modeCompta, int16_t sortieSon, int16_t sortieWave,
+                     const char *nomFichierWave, RecepteurDemande *recepteur = nullptr);
 
 // Waits, without stopping it, until the speaking thread's body is over.
 void attendreLecture();
@@ -69,8 +67,8 @@ uint8_t *preparerTexte(const char *texte, int32_t *origines = nullptr);
 // given, is told which rules fire.
 struct Tampons;
 class Reglages;
-void traduire(const uint8_t *texteMarque, const Reglages &reglages, Tampons &t,
-              ObservateurTrace observateur = nullptr, void *contexte = nullptr);
+void traduire(const uint8_t *texteMarque, const Reglages &reglages, Tampons &t, ObservateurTrace observateur = nullptr,
+              void *contexte = nullptr);
 
 // The melody of the phoneme string just translated into t, into plan; false
 // when the language table has none.
@@ -92,8 +90,6 @@ void arreterLecture();
 // a WAVE file being written is finished with what was made. For programs
 // that link the engine (the command line on Ctrl+C); hosts keep vocStop.
 void arreterLectureRapide();
-
-
 
 // For tests: makes the next thread creations fail.
 void simulerEchecTache(bool echec);

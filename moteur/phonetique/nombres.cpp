@@ -8,9 +8,9 @@
 // separate groups of exactly three digits inside one number.
 #include "phonetiseur.h"
 
+#include "donnees/table_langue.h"
 #include "formats/codes_phonemes.h"
 #include "formats/table_format.h"
-#include "donnees/table_langue.h"
 
 namespace vocane {
 
@@ -26,7 +26,10 @@ constexpr int AUCUN = -1; // a digit before the first one stored
 // CODE_APRES_CINQ: after a final 5.
 using namespace codes;
 
-bool dixSeptNeuf(int t) { return t == '1' || t == '7' || t == '9'; }
+bool dixSeptNeuf(int t)
+{
+    return t == '1' || t == '7' || t == '9';
+}
 
 } // namespace
 
@@ -58,7 +61,7 @@ void Phonetiseur::lireNombre()
     struct {
         int G, g;
         int32_t position, longueur, marques;
-    } R{}; // state at the last accepted space
+    } R{};                                // state at the last accepted space
     int32_t p0 = position, l0 = longueur; // just before the character after the last digit was read
     int32_t m0 = marquesDifferees;
 
@@ -77,8 +80,10 @@ void Phonetiseur::lireNombre()
     // Where to end when the digits after the last accepted space do not
     // form a group of their own.
     auto finSelonEspace = [&] {
-        if (S) finDernierEspace();
-        else finDernierChiffre();
+        if (S)
+            finDernierEspace();
+        else
+            finDernierChiffre();
     };
 
     for (;;) {
@@ -116,8 +121,10 @@ void Phonetiseur::lireNombre()
             break;
         }
         if (classe == CLASSE_CHIFFRE) continue;
-        if (e == 3 || !S) finDernierChiffre();
-        else finDernierEspace();
+        if (e == 3 || !S)
+            finDernierChiffre();
+        else
+            finDernierEspace();
         break;
     }
 
@@ -174,8 +181,10 @@ void Phonetiseur::lireNombre()
             if (dixSeptNeuf(dizaine) && d >= '0' && d <= '6') {
                 C(10 + d - '0');
             } else if (i == 1 || (dizaine == '0' && centaine == '0')) {
-                if (d != '1') C(d - '0');
-                else if (G != 1) emettreMot(t.motUn()); // a lone 1 before the thousands is not said
+                if (d != '1')
+                    C(d - '0');
+                else if (G != 1)
+                    emettreMot(t.motUn()); // a lone 1 before the thousands is not said
             } else {
                 C(d - '0');
             }
@@ -198,8 +207,10 @@ void Phonetiseur::choisirSuiteNombre(int compte)
         regle = table.reglesApresHuit();
     } else {
         if (!dixSeptNeuf(t) && d == '5') emettreCode(CODE_APRES_CINQ);
-        if (dixSeptNeuf(t)) regle = d == '0' ? table.reglesApresSixDix() : table.reglesApresNombre();
-        else regle = d == '6' ? table.reglesApresSixDix() : table.reglesApresNombre();
+        if (dixSeptNeuf(t))
+            regle = d == '0' ? table.reglesApresSixDix() : table.reglesApresNombre();
+        else
+            regle = d == '6' ? table.reglesApresSixDix() : table.reglesApresNombre();
     }
     tracer(EvenementTrace::nombre, regle);
     caractereSuivant();

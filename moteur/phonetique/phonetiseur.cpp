@@ -3,9 +3,9 @@
 // normalisation.
 #include "phonetiseur.h"
 
-#include "formats/codes_phonemes.h"
-#include "donnees/table_langue.h"
 #include "commun/tampons.h"
+#include "donnees/table_langue.h"
+#include "formats/codes_phonemes.h"
 
 #include "commun/marques_mots.h"
 
@@ -73,8 +73,10 @@ uint8_t Phonetiseur::caractereSuivant()
         // or, for the rule engine, once the codes of the rule that read
         // past it are out (see appliquerRegles).
         if (c == MARQUE_1 && entree[position] == MARQUE_2) {
-            if (differerMarques_) ++marquesDifferees;
-            else ajouter(OCTET_MARQUE_MOT);
+            if (differerMarques_)
+                ++marquesDifferees;
+            else
+                ajouter(OCTET_MARQUE_MOT);
             ++position;
             continue;
         }

@@ -111,11 +111,11 @@ private:
     // Word marks passed but not yet written (rule engine only, see
     // caractereSuivant); saved and restored wherever position and longueur are.
     int32_t marquesDifferees = 0;
-    uint8_t caractere = 0;           // the character read last
-    uint8_t classe = 0;              // its class, as the rules see it
-    int8_t codeEnAttente = 0;        // 0 none; > 0 a pending code; < 0 the end
-    int32_t regle = 0;               // file offset of the next rule byte
-    uint8_t chiffres[12] = {};       // digits of the number being read
+    uint8_t caractere = 0;     // the character read last
+    uint8_t classe = 0;        // its class, as the rules see it
+    int8_t codeEnAttente = 0;  // 0 none; > 0 a pending code; < 0 the end
+    int32_t regle = 0;         // file offset of the next rule byte
+    uint8_t chiffres[12] = {}; // digits of the number being read
 
     // Bound of the work: steps left, and whether the translation was cut
     // short (table data outside the body, budget spent, a bound below met).

@@ -6,9 +6,9 @@
 // The rules' bytes are laid out in formats/table_format.h.
 #include "phonetiseur.h"
 
-#include "formats/table_format.h"
-#include "donnees/table_langue.h"
 #include "commun/tampons.h"
+#include "donnees/table_langue.h"
+#include "formats/table_format.h"
 
 #include <cstring>
 
@@ -77,8 +77,7 @@ void Phonetiseur::appliquerRegles(const uint8_t *texte, uint8_t *s, int32_t capa
 
     // Each turn: search the current list, then emit until a control byte
     // hands back to the search (or ends).
-    while (chercherRegle(bavard) && emettreSuite() && codeEnAttente >= 0) {
-    }
+    while (chercherRegle(bavard) && emettreSuite() && codeEnAttente >= 0) {}
     ecrireMarques();
     terminer();
 }
@@ -184,8 +183,10 @@ bool Phonetiseur::finirMorceau()
     if (regle == table_.reglesPour(caractere) && classe == CLASSE_LOOKAHEAD) regarderClasseCinq();
     caractereSuivant();
     if (reclassement_) {
-        if (classe == CLASSE_LOOKAHEAD) classe = CLASSE_RECLASSEE;
-        else reclassement_ = false;
+        if (classe == CLASSE_LOOKAHEAD)
+            classe = CLASSE_RECLASSEE;
+        else
+            reclassement_ = false;
     }
     return true;
 }

@@ -33,23 +33,23 @@ constexpr auto DELAI_ARRET = std::chrono::milliseconds(500);
 // for every process at start). The pointers below carry the names of ALSA's
 // functions, so that the calls in this file read as ALSA's own; they are set
 // once, before the first device is opened, and never change after.
-#define VOCANE_FONCTIONS_ALSA(X)                                                                   \
-    X(snd_lib_error_set_handler)                                                                   \
-    X(snd_pcm_open)                                                                                \
-    X(snd_pcm_close)                                                                               \
-    X(snd_pcm_set_params)                                                                          \
-    X(snd_pcm_get_params)                                                                          \
-    X(snd_pcm_sw_params_malloc)                                                                    \
-    X(snd_pcm_sw_params_free)                                                                      \
-    X(snd_pcm_sw_params_current)                                                                   \
-    X(snd_pcm_sw_params_set_start_threshold)                                                       \
-    X(snd_pcm_sw_params_set_avail_min)                                                             \
-    X(snd_pcm_sw_params)                                                                           \
-    X(snd_pcm_avail)                                                                               \
-    X(snd_pcm_delay)                                                                               \
-    X(snd_pcm_writei)                                                                              \
-    X(snd_pcm_drop)                                                                                \
-    X(snd_pcm_prepare)                                                                             \
+#define VOCANE_FONCTIONS_ALSA(X)                                                                                       \
+    X(snd_lib_error_set_handler)                                                                                       \
+    X(snd_pcm_open)                                                                                                    \
+    X(snd_pcm_close)                                                                                                   \
+    X(snd_pcm_set_params)                                                                                              \
+    X(snd_pcm_get_params)                                                                                              \
+    X(snd_pcm_sw_params_malloc)                                                                                        \
+    X(snd_pcm_sw_params_free)                                                                                          \
+    X(snd_pcm_sw_params_current)                                                                                       \
+    X(snd_pcm_sw_params_set_start_threshold)                                                                           \
+    X(snd_pcm_sw_params_set_avail_min)                                                                                 \
+    X(snd_pcm_sw_params)                                                                                               \
+    X(snd_pcm_avail)                                                                                                   \
+    X(snd_pcm_delay)                                                                                                   \
+    X(snd_pcm_writei)                                                                                                  \
+    X(snd_pcm_drop)                                                                                                    \
+    X(snd_pcm_prepare)                                                                                                 \
     X(snd_pcm_recover)
 #define VOCANE_POINTEUR_ALSA(nom) decltype(&::nom) nom = nullptr;
 VOCANE_FONCTIONS_ALSA(VOCANE_POINTEUR_ALSA)
@@ -70,8 +70,8 @@ bool chargerAlsa()
         void *bibliotheque = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
         if (bibliotheque == nullptr) return;
         bool complet = true;
-#define VOCANE_CHARGER_ALSA(nom)                                                                   \
-    nom = reinterpret_cast<decltype(nom)>(dlsym(bibliotheque, #nom));                              \
+#define VOCANE_CHARGER_ALSA(nom)                                                                                       \
+    nom = reinterpret_cast<decltype(nom)>(dlsym(bibliotheque, #nom));                                                  \
     complet = complet && nom != nullptr;
         VOCANE_FONCTIONS_ALSA(VOCANE_CHARGER_ALSA)
 #undef VOCANE_CHARGER_ALSA
@@ -84,13 +84,16 @@ bool chargerAlsa()
 
 } // namespace
 
-PeripheriqueAlsa::~PeripheriqueAlsa() { liberer(); }
+PeripheriqueAlsa::~PeripheriqueAlsa()
+{
+    liberer();
+}
 
 bool PeripheriqueAlsa::ouvrir(const FormatSon &format, uint32_t octetsAnneau)
 {
     if (pcm_ != nullptr || fil_.joinable()) return false;
-    if ((format.canaux != 1 && format.canaux != 2) ||
-        (format.bitsEchantillon != 8 && format.bitsEchantillon != 16) || format.frequence <= 0)
+    if ((format.canaux != 1 && format.canaux != 2) || (format.bitsEchantillon != 8 && format.bitsEchantillon != 16) ||
+        format.frequence <= 0)
         return false;
     const uint32_t octetsTrame = static_cast<uint32_t>(format.canaux * format.bitsEchantillon / 8);
     if (octetsAnneau == 0 || octetsAnneau % octetsTrame != 0) return false;
@@ -100,11 +103,9 @@ bool PeripheriqueAlsa::ouvrir(const FormatSon &format, uint32_t octetsAnneau)
     // not hang the speaking thread.
     snd_pcm_t *pcm = nullptr;
     if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return false;
-    const snd_pcm_format_t alsaFormat =
-        format.bitsEchantillon == 16 ? SND_PCM_FORMAT_S16 : SND_PCM_FORMAT_U8;
-    if (snd_pcm_set_params(pcm, alsaFormat, SND_PCM_ACCESS_RW_INTERLEAVED,
-                           static_cast<unsigned>(format.canaux), static_cast<unsigned>(format.frequence),
-                           1 /* let ALSA resample */, LATENCE_US) < 0) {
+    const snd_pcm_format_t alsaFormat = format.bitsEchantillon == 16 ? SND_PCM_FORMAT_S16 : SND_PCM_FORMAT_U8;
+    if (snd_pcm_set_params(pcm, alsaFormat, SND_PCM_ACCESS_RW_INTERLEAVED, static_cast<unsigned>(format.canaux),
+                           static_cast<unsigned>(format.frequence), 1 /* let ALSA resample */, LATENCE_US) < 0) {
         snd_pcm_close(pcm);
         return false;
     }
@@ -233,14 +234,18 @@ ResultatSon PeripheriqueAlsa::deverrouiller(const VueAnneau &vue)
     // one nearest the frontier (the stream writes the ring in order).
     const uint64_t debut = debutEcriture_ / octetsTrame_;
     const uint64_t ecart = (debut + trames_ - ecritAbs_ % trames_) % trames_;
-    const uint64_t debutAbs = ecart < trames_ / 2 ? ecritAbs_ + ecart : ecritAbs_ - std::min<uint64_t>(ecritAbs_, trames_ - ecart);
+    const uint64_t debutAbs =
+        ecart < trames_ / 2 ? ecritAbs_ + ecart : ecritAbs_ - std::min<uint64_t>(ecritAbs_, trames_ - ecart);
     ecritAbs_ = std::max(ecritAbs_, debutAbs + (vue.longueur1 + vue.longueur2) / octetsTrame_);
     return ResultatSon::reussi;
 }
 
 // ALSA recovers from underruns and suspends inside the device thread, so the
 // ring is never reported lost.
-bool PeripheriqueAlsa::restaurer() { return pcm_ != nullptr; }
+bool PeripheriqueAlsa::restaurer()
+{
+    return pcm_ != nullptr;
+}
 
 ResultatSon PeripheriqueAlsa::fixerVolume(int32_t centiemesDb)
 {
@@ -336,8 +341,10 @@ void PeripheriqueAlsa::envoyer(std::unique_lock<std::mutex> &verrou, std::vector
     const uint32_t position = static_cast<uint32_t>(envoiAbs_ % trames_);
     const uint32_t n = static_cast<uint32_t>(std::min<uint64_t>(trames, trames_ - position));
     morceau.resize(static_cast<size_t>(n) * octetsTrame_);
-    if (silence) std::memset(morceau.data(), huitBits_ ? 0x80 : 0x00, morceau.size());
-    else copierMorceau(morceau.data(), position, n);
+    if (silence)
+        std::memset(morceau.data(), huitBits_ ? 0x80 : 0x00, morceau.size());
+    else
+        copierMorceau(morceau.data(), position, n);
     verrou.unlock();
     const snd_pcm_sframes_t remis = snd_pcm_writei(pcm_, morceau.data(), n);
     verrou.lock();
@@ -381,8 +388,7 @@ void PeripheriqueAlsa::copierMorceau(uint8_t *vers, uint32_t debut, uint32_t tra
     if (gain_ == 1.0) {
         std::memcpy(vers, de, octets);
     } else if (huitBits_) {
-        for (size_t i = 0; i < octets; ++i)
-            vers[i] = static_cast<uint8_t>(std::lround((de[i] - 128) * gain_) + 128);
+        for (size_t i = 0; i < octets; ++i) vers[i] = static_cast<uint8_t>(std::lround((de[i] - 128) * gain_) + 128);
     } else {
         for (size_t i = 0; i < octets; i += 2) {
             int16_t s;

@@ -34,8 +34,10 @@ SortieSon::SortieSon(Partage &partage, int32_t frequenceFlux, int16_t canauxFlux
 
     try {
         const size_t echantillons = static_cast<size_t>(canaux) * static_cast<size_t>(longueurBloc);
-        if (bitsEchantillon == 16) blocCourant16.assign(echantillons, 0);
-        else blocCourant8.assign(echantillons, 0x80);
+        if (bitsEchantillon == 16)
+            blocCourant16.assign(echantillons, 0);
+        else
+            blocCourant8.assign(echantillons, 0x80);
         anneauMots.assign(static_cast<size_t>(nombreBlocs), partage_.compteMarques());
     } catch (const std::bad_alloc &) {
         return;
@@ -96,8 +98,8 @@ void SortieSon::terminerBloc()
     attendrePlace();
     anneauMots[static_cast<size_t>(positionAnneau / longueurBloc)] = marqueBloc;
     if (!enPanne) {
-        const uint8_t *source = bitsEchantillon == 16 ? reinterpret_cast<const uint8_t *>(blocCourant16.data())
-                                                      : blocCourant8.data();
+        const uint8_t *source =
+            bitsEchantillon == 16 ? reinterpret_cast<const uint8_t *>(blocCourant16.data()) : blocCourant8.data();
         std::lock_guard<std::mutex> garde(partage_.verrouReglages);
         // A failed copy leaves that ring block as it was.
         copierBloc(static_cast<uint32_t>(octetsTrame) * static_cast<uint32_t>(positionAnneau), source,
@@ -199,8 +201,10 @@ void SortieSon::attendrePlace()
         }
     } else {
         const int32_t d = moduloBlocs(bE - bL); // blocks queued ahead of the one playing
-        if (d >= 1 && d <= a) arreterTampon();
-        else jouerTampon();
+        if (d >= 1 && d <= a)
+            arreterTampon();
+        else
+            jouerTampon();
     }
 }
 
@@ -276,8 +280,7 @@ void SortieSon::viderSortie()
 {
     if (!pret) return;
     marquerFin(true);
-    while (pousserEchantillon(0)) {
-    }
+    while (pousserEchantillon(0)) {}
 }
 
 void libererSortie(Partage &partage)

@@ -66,19 +66,19 @@ private:
     void lirePosition();
     bool copierBloc(uint32_t debut, const uint8_t *source, uint32_t octets);
 
-    Partage &partage_;                            // the word counter and the stop flag
+    Partage &partage_;                             // the word counter and the stop flag
     std::unique_ptr<PeripheriqueSon> peripherique; // the device and its ring
-    uint32_t curseurLecture = 0;  // play cursor in bytes, from the last read
-    int32_t volumeTampon = 0;     // attenuation applied at each start: none
-    int32_t longueurAnneau = 0;   // ring length in frames
-    int32_t demiAnneau = 0;       // threshold of the wrap detection
-    std::vector<int16_t> blocCourant16; // staging block of a 16-bit stream
-    std::vector<uint8_t> blocCourant8;  // staging block of an 8-bit stream
-    std::vector<int16_t> anneauMots;    // per ring block: compteMarques when it was begun
+    uint32_t curseurLecture = 0;                   // play cursor in bytes, from the last read
+    int32_t volumeTampon = 0;                      // attenuation applied at each start: none
+    int32_t longueurAnneau = 0;                    // ring length in frames
+    int32_t demiAnneau = 0;                        // threshold of the wrap detection
+    std::vector<int16_t> blocCourant16;            // staging block of a 16-bit stream
+    std::vector<uint8_t> blocCourant8;             // staging block of an 8-bit stream
+    std::vector<int16_t> anneauMots;               // per ring block: compteMarques when it was begun
     int16_t canaux = 0;
-    int32_t longueurBloc = 0;     // frames per block
-    int32_t longueurGarde = 0;    // frames the writer keeps away from the player
-    int32_t longueurAvance = 0;   // start and pause threshold, in frames
+    int32_t longueurBloc = 0;   // frames per block
+    int32_t longueurGarde = 0;  // frames the writer keeps away from the player
+    int32_t longueurAvance = 0; // start and pause threshold, in frames
     int32_t octetsBloc = 0;
     int16_t nombreBlocs = 0;
     int16_t bitsEchantillon = 0;
@@ -99,11 +99,11 @@ private:
 
     // Bounds on a device that stops reporting progress, which the cursor
     // tests alone would wait out forever.
-    int32_t attenteImmobile = 0;  // frames waited for room with the cursor standing still
-    int32_t limiteImmobile = 0;   // after that many (the ring plus half), the device is given up
-    int32_t blocsVidange = 0;     // blocks pushed since the drain began
-    int32_t limiteVidange = 0;    // a drain never needs more (the ring plus half)
-    bool enPanne = false;         // the device was given up: no more waits nor copies
+    int32_t attenteImmobile = 0; // frames waited for room with the cursor standing still
+    int32_t limiteImmobile = 0;  // after that many (the ring plus half), the device is given up
+    int32_t blocsVidange = 0;    // blocks pushed since the drain began
+    int32_t limiteVidange = 0;   // a drain never needs more (the ring plus half)
+    bool enPanne = false;        // the device was given up: no more waits nor copies
 };
 
 // Destroys the sound output of the current utterance (partage.sortieCourante),

@@ -6,7 +6,7 @@
 #include <cerrno>
 
 #ifndef S_ISREG // not every Windows runtime defines it
-#define S_ISREG(m) (((m) & S_IFMT) == S_IFREG)
+#define S_ISREG(m) (((m)&S_IFMT) == S_IFREG)
 #endif
 
 namespace vocane {
@@ -18,7 +18,10 @@ void SortieWave::signaler(EchecWave e, int numero)
     echec_ = e;
 }
 
-bool SortieWave::ecrireOctets(const void *o, std::size_t n) { return std::fwrite(o, 1, n, flux_) == n; }
+bool SortieWave::ecrireOctets(const void *o, std::size_t n)
+{
+    return std::fwrite(o, 1, n, flux_) == n;
+}
 
 bool SortieWave::ecrire32(uint32_t v)
 {
@@ -65,18 +68,16 @@ void SortieWave::ouvrir(const char *nom)
     struct stat etat {};
     ordinaire_ = fichier_ && fstat(fileno(flux_), &etat) == 0 && S_ISREG(etat.st_mode);
     errno = 0;
-    const bool ecrit = ecrireOctets("RIFF", 4) &&
-                       ecrire32(fichier_ ? static_cast<uint32_t>(compteur_ + 36) : WAVE_RIFF_FLUX) &&
-                       ecrireOctets("WAVEfmt ", 8) &&
-                       ecrire32(16) &&    // format chunk length
-                       ecrire16(1) &&     // PCM
-                       ecrire16(1) &&     // mono
-                       ecrire32(10000) && // samples per second
-                       ecrire32(20000) && // bytes per second
-                       ecrire16(2) &&     // bytes per frame
-                       ecrire16(16) &&    // bits per sample
-                       ecrireOctets("data", 4) &&
-                       ecrire32(fichier_ ? static_cast<uint32_t>(compteur_) : WAVE_DATA_FLUX);
+    const bool ecrit =
+        ecrireOctets("RIFF", 4) && ecrire32(fichier_ ? static_cast<uint32_t>(compteur_ + 36) : WAVE_RIFF_FLUX) &&
+        ecrireOctets("WAVEfmt ", 8) && ecrire32(16) && // format chunk length
+        ecrire16(1) &&                                 // PCM
+        ecrire16(1) &&                                 // mono
+        ecrire32(10000) &&                             // samples per second
+        ecrire32(20000) &&                             // bytes per second
+        ecrire16(2) &&                                 // bytes per frame
+        ecrire16(16) &&                                // bits per sample
+        ecrireOctets("data", 4) && ecrire32(fichier_ ? static_cast<uint32_t>(compteur_) : WAVE_DATA_FLUX);
     if (!ecrit) abandonner();
 }
 

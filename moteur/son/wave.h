@@ -55,8 +55,8 @@ public:
     void ecrire(int16_t e) { ecrire(&e, 1); }
 
     bool ouverte() const { return flux_ != nullptr; }
-    int32_t compte() const { return compteur_; } // samples appended since ouvrir
-    EchecWave echec() const { return echec_; }     // the first failure since ouvrir
+    int32_t compte() const { return compteur_; }         // samples appended since ouvrir
+    EchecWave echec() const { return echec_; }           // the first failure since ouvrir
     int erreurSysteme() const { return erreurSysteme_; } // its errno, else 0
 
 private:

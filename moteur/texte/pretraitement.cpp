@@ -16,22 +16,43 @@ namespace {
 using namespace annexe;
 using Vue = std::string_view;
 
-bool separateur(uint8_t c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
-bool chiffre(uint8_t c) { return c >= '0' && c <= '9'; }
-bool majuscule(uint8_t c) { return c >= 'A' && c <= 'Z'; }
+bool separateur(uint8_t c)
+{
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+bool chiffre(uint8_t c)
+{
+    return c >= '0' && c <= '9';
+}
+bool majuscule(uint8_t c)
+{
+    return c >= 'A' && c <= 'Z';
+}
 // Small letters of Windows-1252: a..z, and the accented ones from 0xDF up.
-bool minuscule(uint8_t c) { return (c >= 'a' && c <= 'z') || (c >= 0xDF && c != 0xF7); }
-bool marque(const uint8_t *t, int32_t i) { return t[i] == MARQUE_1 && t[i + 1] == MARQUE_2; }
+bool minuscule(uint8_t c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 0xDF && c != 0xF7);
+}
+bool marque(const uint8_t *t, int32_t i)
+{
+    return t[i] == MARQUE_1 && t[i + 1] == MARQUE_2;
+}
 
 // Punctuation that may open or close a word without belonging to it. The
 // apostrophe is not among them: in French it joins an elided word.
-bool ouvrante(uint8_t c) { return std::strchr("([{\"", c) != nullptr || c == 0xAB || c == 0x93 || c == 0x91; }
+bool ouvrante(uint8_t c)
+{
+    return std::strchr("([{\"", c) != nullptr || c == 0xAB || c == 0x93 || c == 0x91;
+}
 bool fermante(uint8_t c)
 {
     return (c != 0 && std::strchr(".,;:!?)]}\"", c) != nullptr) || c == 0xBB || c == 0x94 || c == 0x85;
 }
 // What ends a sentence or a clause, and so the text as well.
-bool ponctuationFinale(uint8_t c) { return (c != 0 && std::strchr(".!?,;:", c) != nullptr) || c == 0x85; }
+bool ponctuationFinale(uint8_t c)
+{
+    return (c != 0 && std::strchr(".!?,;:", c) != nullptr) || c == 0x85;
+}
 bool finPhrase(Vue ponctuation)
 {
     return ponctuation.find_first_of(".!?\x85") != Vue::npos;
@@ -92,9 +113,22 @@ uint64_t romain(Vue v)
     if (v.empty() || v.size() > 15) return 0;
     auto chiffreRomain = [](char c) -> int {
         switch (c) {
-        case 'I': return 1; case 'V': return 5; case 'X': return 10; case 'L': return 50;
-        case 'C': return 100; case 'D': return 500; case 'M': return 1000;
-        default: return 0;
+        case 'I':
+            return 1;
+        case 'V':
+            return 5;
+        case 'X':
+            return 10;
+        case 'L':
+            return 50;
+        case 'C':
+            return 100;
+        case 'D':
+            return 500;
+        case 'M':
+            return 1000;
+        default:
+            return 0;
         }
     };
     int total = 0;
@@ -106,9 +140,11 @@ uint64_t romain(Vue v)
     }
     if (total <= 0 || total > 3999) return 0;
     // Only the canonical spelling counts: IIII, VX or IM are not numbers.
-    static constexpr struct { int valeur; const char *texte; } pas[] = {
-        {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
-        {40, "XL"}, {10, "X"}, {9, "IX"}, {5, "V"}, {4, "IV"}, {1, "I"}};
+    static constexpr struct {
+        int valeur;
+        const char *texte;
+    } pas[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
+               {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"}};
     std::string canon;
     int r = total;
     for (const auto &p : pas)
@@ -124,12 +160,12 @@ struct Suffixe {
     const char *texte;
     bool feminin, pluriel;
 };
-constexpr Suffixe SUFFIXES[] = {
-    {"er", false, false}, {"re", true, false}, {"\xE8re", true, false}, {"ers", false, true},
-    {"res", true, true}, {"\xE8res", true, true}, {"e", false, false}, {"es", false, true},
-    {"\xE8me", false, false}, {"\xE8mes", false, true}, {"eme", false, false}, {"emes", false, true},
-    {"\xE8", false, false}, {"nd", false, false}, {"nde", true, false}, {"nds", false, true},
-    {"ndes", true, true}};
+constexpr Suffixe SUFFIXES[] = {{"er", false, false},     {"re", true, false},   {"\xE8re", true, false},
+                                {"ers", false, true},     {"res", true, true},   {"\xE8res", true, true},
+                                {"e", false, false},      {"es", false, true},   {"\xE8me", false, false},
+                                {"\xE8mes", false, true}, {"eme", false, false}, {"emes", false, true},
+                                {"\xE8", false, false},   {"nd", false, false},  {"nde", true, false},
+                                {"nds", false, true},     {"ndes", true, true}};
 
 const Suffixe *suffixe(Vue v)
 {
@@ -236,9 +272,12 @@ bool Etape::uniteApres(Vue nombre, Vue unite, std::string &r) const
     const std::size_t barre = formes.find('|');
     const std::size_t entier = nombre.find_first_of(",.");
     const uint64_t n = valeur(nombre.substr(0, entier == Vue::npos ? nombre.size() : entier));
-    if (barre == Vue::npos) r += formes;
-    else if (n < 2) r += formes.substr(0, barre);
-    else r += formes.substr(barre + 1);
+    if (barre == Vue::npos)
+        r += formes;
+    else if (n < 2)
+        r += formes.substr(0, barre);
+    else
+        r += formes.substr(barre + 1);
     return true;
 }
 
@@ -341,8 +380,10 @@ bool Etape::code(Vue v, std::string &r) const
     std::string e;
     for (Vue p : parties) {
         if (!e.empty()) e += ' ';
-        if (tousChiffres(p)) e += p;
-        else if (!epeler(p, e)) return false;
+        if (tousChiffres(p))
+            e += p;
+        else if (!epeler(p, e))
+            return false;
     }
     r += e;
     return true;
@@ -352,8 +393,10 @@ bool majusculesSeules(Vue v)
 {
     std::size_t lettres = 0;
     for (uint8_t c : v) {
-        if (majuscule(c)) ++lettres;
-        else if (!chiffre(c)) return false;
+        if (majuscule(c))
+            ++lettres;
+        else if (!chiffre(c))
+            return false;
     }
     return lettres > 0 && majuscule(static_cast<uint8_t>(v[0]));
 }
@@ -417,7 +460,8 @@ bool Etape::romainEnContexte(std::size_t k, std::string &r) const
         annexe_.chercherSansCasse(AVANT_ROMAIN, p.data(), p.size()) != nullptr)
         return ecrireCardinal(annexe_, n, false, r);
     const Vue s = suivant(k);
-    if (mots[k].coeur.size() >= 2 && s.substr(0, 6) == "si\xE8" "cle")
+    if (mots[k].coeur.size() >= 2 && s.substr(0, 6) == "si\xE8"
+                                                       "cle")
         return ecrireOrdinal(annexe_, n, false, false, r);
     return false;
 }
@@ -447,8 +491,7 @@ bool Etape::reecrire(std::size_t k, std::string &r)
         }
     }
     // A dash alone between two numbers: 10 - 4.
-    if (v == "-" && m.avant.empty() && m.apres.empty() && k > 0 && estNombre(precedent(k)) &&
-        estNombre(suivant(k))) {
+    if (v == "-" && m.avant.empty() && m.apres.empty() && k > 0 && estNombre(precedent(k)) && estNombre(suivant(k))) {
         if (const char *moins = chercher(NOMBRES, v)) return r += moins, true;
     }
     if (const char *t = chercher(TITRES, v)) return r += t, true;
@@ -498,8 +541,8 @@ bool Etape::reecrire(std::size_t k, std::string &r)
         // 12,50 followed by €.
         const std::size_t virgule = v.find(',');
         const Vue s = suivant(k);
-        if (virgule != Vue::npos && estNombre(v) && v.size() - virgule == 3 && !s.empty() &&
-            m.apres.empty() && chercher(MONNAIES, s) != nullptr) {
+        if (virgule != Vue::npos && estNombre(v) && v.size() - virgule == 3 && !s.empty() && m.apres.empty() &&
+            chercher(MONNAIES, s) != nullptr) {
             r += v.substr(0, virgule);
             r += ' ';
             uniteApres(v.substr(0, virgule), s, r);
@@ -527,8 +570,10 @@ bool Etape::reecrire(std::size_t k, std::string &r)
         bool lettreRomaine = false;
         if (n == 1 && s != nullptr) {
             const Vue t = s->texte;
-            if (v[0] == 'I') lettreRomaine = t == "er" || t == "re" || t == "\xE8re";
-            else if (v[0] == 'V' || v[0] == 'X') lettreRomaine = t == "e" || t == "\xE8me" || t == "eme" || t == "\xE8";
+            if (v[0] == 'I')
+                lettreRomaine = t == "er" || t == "re" || t == "\xE8re";
+            else if (v[0] == 'V' || v[0] == 'X')
+                lettreRomaine = t == "e" || t == "\xE8me" || t == "eme" || t == "\xE8";
         }
         if (s != nullptr && valeurRomaine > 0 && (n > 1 || lettreRomaine)) return ordinal(valeurRomaine, *s, r);
     }
@@ -610,8 +655,8 @@ void pretraiter(const AnnexeLangue &annexe, const uint8_t *texte, uint8_t *sorti
         const Mot &m = etape.mots[k];
         // What is left to copy must still fit, as it stands.
         const std::size_t taille = m.avant.size() + m.elision.size() + coeur.size() + m.apres.size();
-        if (!reecrit || out.size() + taille + static_cast<std::size_t>(longueur - lu) + 2 >
-                            static_cast<std::size_t>(capacite)) {
+        if (!reecrit ||
+            out.size() + taille + static_cast<std::size_t>(longueur - lu) + 2 > static_cast<std::size_t>(capacite)) {
             out += original;
             continue;
         }
@@ -629,7 +674,8 @@ void pretraiter(const AnnexeLangue &annexe, const uint8_t *texte, uint8_t *sorti
         std::size_t i = out.size();
         bool espace = false; // a separator after the last word
         while (i > 0) {
-            if (i >= 2 && static_cast<uint8_t>(out[i - 2]) == MARQUE_1 && static_cast<uint8_t>(out[i - 1]) == MARQUE_2) {
+            if (i >= 2 && static_cast<uint8_t>(out[i - 2]) == MARQUE_1 &&
+                static_cast<uint8_t>(out[i - 1]) == MARQUE_2) {
                 i -= 2;
             } else if (separateur(static_cast<uint8_t>(out[i - 1]))) {
                 --i;
@@ -640,13 +686,15 @@ void pretraiter(const AnnexeLangue &annexe, const uint8_t *texte, uint8_t *sorti
         }
         const bool ponctuee = i > 0 && ponctuationFinale(static_cast<uint8_t>(out[i - 1]));
         if (i > 0 && !ponctuee && out.size() + 1 < static_cast<std::size_t>(capacite)) {
-            if (!ponctuationLue) out += '.';
-            else if (!espace) out += ' ';
+            if (!ponctuationLue)
+                out += '.';
+            else if (!espace)
+                out += ' ';
         }
     }
 
-    const std::size_t n = out.size() < static_cast<std::size_t>(capacite) ? out.size()
-                                                                          : static_cast<std::size_t>(capacite) - 1;
+    const std::size_t n =
+        out.size() < static_cast<std::size_t>(capacite) ? out.size() : static_cast<std::size_t>(capacite) - 1;
     std::memcpy(sortie, out.data(), n);
     sortie[n] = 0;
 }

@@ -20,13 +20,12 @@
 //   spelling_mode on: the text is said character by character
 #include "ssml.h"
 
+#include "donnees/base_segments.h"
+#include "donnees/table_langue.h"
 #include "interface/lecture.h"
-#include "interface/moteur.h"
 #include "interface/moteur.h"
 #include "interface/vocane.h"
 #include "interface/vocane_echantillons.h"
-#include "donnees/base_segments.h"
-#include "donnees/table_langue.h"
 
 #include <unistd.h>
 
@@ -104,10 +103,14 @@ bool reglerUn(const std::string &nom, const std::string &valeur)
         if (!nombre) return false;
         reglages.volume = echelle(static_cast<int>(n), 0, 10, 15);
     } else if (nom == "punctuation_mode") {
-        if (valeur == "none") reglages.bavard = 0;
-        else if (valeur == "some" || valeur == "most") reglages.bavard = 2;
-        else if (valeur == "all") reglages.bavard = 1;
-        else return false;
+        if (valeur == "none")
+            reglages.bavard = 0;
+        else if (valeur == "some" || valeur == "most")
+            reglages.bavard = 2;
+        else if (valeur == "all")
+            reglages.bavard = 1;
+        else
+            return false;
     } else if (nom == "spelling_mode") {
         reglages.epeler = valeur == "on";
     } else if (nom == "cap_let_recogn") {
@@ -148,12 +151,15 @@ struct Message {
     bool audioServeur = false;
 };
 
-void envoyerMarque(const std::string &nom) { envoyer("700-" + nom + "\n700 INDEX MARK\n"); }
+void envoyerMarque(const std::string &nom)
+{
+    envoyer("700-" + nom + "\n700 INDEX MARK\n");
+}
 
 void envoyerAudio(const short *e, int n)
 {
-    std::string s = "705-bits=16\n705-num_channels=1\n705-sample_rate=10000\n705-num_samples=" +
-                    std::to_string(n) + "\n705-big_endian=0\n705-AUDIO";
+    std::string s = "705-bits=16\n705-num_channels=1\n705-sample_rate=10000\n705-num_samples=" + std::to_string(n) +
+                    "\n705-big_endian=0\n705-AUDIO";
     s += '\0';
     const char *o = reinterpret_cast<const char *>(e);
     for (int k = 0; k < 2 * n; ++k) {
@@ -191,7 +197,7 @@ bool quitter = false;
 std::string texteEnAttente;
 std::vector<Marque> marquesEnAttente;
 std::atomic<int> interruption{0}; // 0, or 703 (stop) / 704 (pause) asked
-std::atomic<bool> occupe{false};   // a message is being spoken
+std::atomic<bool> occupe{false};  // a message is being spoken
 
 // The piece of `texte` from `debut`: at most one request, cut at a blank.
 std::size_t finMorceau(const std::string &texte, std::size_t debut)
@@ -211,8 +217,7 @@ std::size_t finMorceau(const std::string &texte, std::size_t debut)
 // heard; false when interrupted.
 bool jouerSurPeripherique(const std::string &morceau, Message &m)
 {
-    vocTexte(morceau.c_str(), reglages.volume, reglages.debit, reglages.hauteur, 0, reglages.bavard, 1, 1, 0,
-             nullptr);
+    vocTexte(morceau.c_str(), reglages.volume, reglages.debit, reglages.hauteur, 0, reglages.bavard, 1, 1, 0, nullptr);
     while (vocIndex() > 0) {
         if (interruption.load() != 0) {
             vocStop();
@@ -240,8 +245,8 @@ void dire(const std::string &texte, std::vector<Marque> marques)
         m.decalage = debut;
         if (morceau.find_first_not_of(" \n\t") != std::string::npos) {
             if (m.audioServeur) {
-                vocEchTexte(morceau.c_str(), reglages.volume, reglages.debit, reglages.hauteur, 0, reglages.bavard,
-                            1, recevoir, &m);
+                vocEchTexte(morceau.c_str(), reglages.volume, reglages.debit, reglages.hauteur, 0, reglages.bavard, 1,
+                            recevoir, &m);
                 vocEchAttendre();
             } else {
                 interrompu = !jouerSurPeripherique(morceau, m);
@@ -276,7 +281,6 @@ void parole()
         verrou.lock();
     }
 }
-
 
 // SPEAK, CHAR, KEY, SOUND_ICON: the message up to ".", then it is spoken.
 void parler(const std::string &genre, bool &fin)

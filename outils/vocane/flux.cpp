@@ -49,15 +49,19 @@ bool LecteurTexte::lirePlus()
     const ssize_t n = read(fd_, tampon_.data() + avant, TAILLE_LECTURE);
     tampon_.resize(avant + (n > 0 ? static_cast<std::size_t>(n) : 0));
     if (n > 0) return true;
-    if (n == 0) fin_ = true;
-    else if (errno != EINTR) erreur_ = errno; // EINTR: a signal asks to stop
+    if (n == 0)
+        fin_ = true;
+    else if (errno != EINTR)
+        erreur_ = errno; // EINTR: a signal asks to stop
     return false;
 }
 
 bool LecteurTexte::calme()
 {
     if (ordinaire_ || fd_ < 0) return false;
-    struct pollfd p {fd_, POLLIN, 0};
+    struct pollfd p {
+        fd_, POLLIN, 0
+    };
     return poll(&p, 1, ATTENTE_MS) == 0;
 }
 
@@ -177,9 +181,9 @@ bool ouvrir(Sortie &s, const std::string &fichier)
     const int drapeaux = fcntl(fd, F_GETFL);
     s.debut = s.ordinaire ? lseek(fd, 0, SEEK_CUR) : -1;
     s.reecrivable = s.debut >= 0 && drapeaux >= 0 && (drapeaux & O_APPEND) == 0;
-    unsigned char entete[44] = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ',
-                                16, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 16, 0,
-                                'd', 'a', 't', 'a', 0, 0, 0, 0};
+    unsigned char entete[44] = {'R', 'I', 'F', 'F', 0,  0, 0,   0,   'W', 'A', 'V', 'E', 'f', 'm', 't',
+                                ' ', 16,  0,   0,   0,  1, 0,   1,   0,   0,   0,   0,   0,   0,   0,
+                                0,   0,   2,   0,   16, 0, 'd', 'a', 't', 'a', 0,   0,   0,   0};
     poser32(entete + 4, WAVE_RIFF_FLUX);
     poser32(entete + 24, 10000);
     poser32(entete + 28, 20000);
@@ -250,8 +254,8 @@ int ecrireEnFlux(const SourceDemandes &source, const std::string &fichier, const
             if (!ouvrir(*s, nom)) return 1;
         }
         s->fini.store(false);
-        if (vocEchTexte(demande.texte.c_str(), demande.volume, demande.debit, demande.hauteur, r.phonetique,
-                        r.bavard, r.compta, recevoir, s.get()) != 0) {
+        if (vocEchTexte(demande.texte.c_str(), demande.volume, demande.debit, demande.hauteur, r.phonetique, r.bavard,
+                        r.compta, recevoir, s.get()) != 0) {
             signaler("mémoire insuffisante");
             finir(*s, nom);
             return 1;

@@ -16,24 +16,23 @@
 #include "ssml.h"
 #include "trace.h"
 
+#include "commun/tampons.h"
 #include "donnees/base_segments.h"
+#include "donnees/table_langue.h"
 #include "interface/chemins.h"
 #include "interface/lecture.h"
 #include "interface/moteur.h"
-#include "interface/moteur.h"
-#include "donnees/table_langue.h"
-#include "commun/tampons.h"
+#include "interface/vocane.h"
 #include "son/peripherique_son.h"
 #include "son/wave.h"
-#include "interface/vocane.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -48,7 +47,10 @@ namespace {
 // The signal that asked to stop (SIGINT or SIGTERM), or 0. The handler
 // only stores it; the waits below poll it every few milliseconds.
 volatile std::sig_atomic_t interrompu = 0;
-extern "C" void surInterruption(int signal) { interrompu = signal; }
+extern "C" void surInterruption(int signal)
+{
+    interrompu = signal;
+}
 
 void intercepter(int signal)
 {
@@ -212,7 +214,9 @@ int main(int argc, char **argv)
         const std::string chemin = vocane::cheminDonnee(nom, d);
         if (!lisible(chemin))
             return erreur(std::string("fichier de données introuvable : ") + nom +
-                          (d ? " (dans " + dossier + ")" : std::string(" (dossier courant, dossier du programme, share/vocane de son préfixe, ") + VOCANE_DATADIR + ")"));
+                          (d ? " (dans " + dossier + ")"
+                             : std::string(" (dossier courant, dossier du programme, share/vocane de son préfixe, ") +
+                                   VOCANE_DATADIR + ")"));
     }
     vocane::demarrerMoteur(d);
     if (!vocane::moteur.table.chargee())
@@ -259,8 +263,8 @@ int main(int argc, char **argv)
     }
     // The requests, one at a time: those made above, or the pieces of a
     // plain text as they are read, with the settings of the command line.
-    outil::LecteurTexte lecteur = entree >= 0 ? outil::LecteurTexte(entree, taille)
-                                              : outil::LecteurTexte(entier ? std::string() : texte, taille);
+    outil::LecteurTexte lecteur =
+        entree >= 0 ? outil::LecteurTexte(entree, taille) : outil::LecteurTexte(entier ? std::string() : texte, taille);
     std::size_t suivante = 0;
     const outil::SourceDemandes source = [&](Demande &prochaine) {
         if (entier) {
@@ -304,7 +308,8 @@ int main(int argc, char **argv)
         for (const auto &demande : demandes) {
             uint8_t *marque = vocane::preparerTexte(demande.texte.c_str());
             if (marque == nullptr) return erreur("mémoire insuffisante");
-            vocane::traduire(marque, vocane::moteur.reglages, *tampons, tracer ? &vocane::outil::Trace::observateur : nullptr, &trace);
+            vocane::traduire(marque, vocane::moteur.reglages, *tampons,
+                             tracer ? &vocane::outil::Trace::observateur : nullptr, &trace);
             delete[] marque;
             const std::string chaine(reinterpret_cast<const char *>(tampons->phonemes));
             outil::ecrire(stdout, (phonemes ? outil::enAlphabet(chaine, codes) : outil::enApi(chaine)) + '\n');
@@ -331,8 +336,8 @@ int main(int argc, char **argv)
     } else if (son) {
         Demande demande;
         while (source(demande)) {
-            vocTexte(demande.texte.c_str(), demande.volume, demande.debit, demande.hauteur, phonetique ? 1 : 0,
-                     bavard, compta, 1, 0, nullptr);
+            vocTexte(demande.texte.c_str(), demande.volume, demande.debit, demande.hauteur, phonetique ? 1 : 0, bavard,
+                     compta, 1, 0, nullptr);
             if (!attendreFin()) break;
         }
     }

@@ -68,10 +68,18 @@ void Trace::observateur(void *contexte, EvenementTrace evenement, int32_t decala
     if (t->sortie_ == nullptr) return;
     const char *quoi = "";
     switch (evenement) {
-    case EvenementTrace::regleExacte: quoi = "exacte"; break;
-    case EvenementTrace::regleClasse: quoi = "classe"; break;
-    case EvenementTrace::regleBavard: quoi = "bavard"; break;
-    case EvenementTrace::nombre: quoi = "nombre"; break;
+    case EvenementTrace::regleExacte:
+        quoi = "exacte";
+        break;
+    case EvenementTrace::regleClasse:
+        quoi = "classe";
+        break;
+    case EvenementTrace::regleBavard:
+        quoi = "bavard";
+        break;
+    case EvenementTrace::nombre:
+        quoi = "nombre";
+        break;
     }
     std::fprintf(t->sortie_, "  %s\t%d\t%s\n", quoi, static_cast<int>(decalage), t->nommer(decalage).c_str());
 }

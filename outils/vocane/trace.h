@@ -6,8 +6,8 @@
 #include "phonetique/phonetiseur.h"
 
 #include <cstdint>
-#include <map>
 #include <cstdio>
+#include <map>
 #include <string>
 
 namespace vocane::outil {

@@ -14,12 +14,12 @@ namespace vocane::voix {
 // Baryto.seg, laid out as formats/segments_format.h says: count and body
 // size, the offset table, then each segment as its length byte and its
 // samples.
-std::vector<std::uint8_t> fichierSegments(const Voix& v);
-std::string carte(const Voix& v);
-std::string texteGenerateur(const Voix& v);
+std::vector<std::uint8_t> fichierSegments(const Voix &v);
+std::string carte(const Voix &v);
+std::string texteGenerateur(const Voix &v);
 
-void ecrireFichier(const std::string& chemin, const std::string& contenu);
+void ecrireFichier(const std::string &chemin, const std::string &contenu);
 
-}  // namespace vocane::voix
+} // namespace vocane::voix
 
 #endif

@@ -40,6 +40,6 @@ constexpr double POLE_SORTIE = 1.0 - 2.0 * 0.1256636;
 // Its response at angular frequency w (radians per sample).
 std::complex<double> reponseSortie(double w);
 
-}  // namespace vocane::voix
+} // namespace vocane::voix
 
 #endif

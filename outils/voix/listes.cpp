@@ -6,7 +6,8 @@ namespace vocane::voix {
 
 namespace {
 
-void ajouterElements(const LigneSource& l, const std::string& mot, std::vector<std::uint8_t>& octets, bool queue) {
+void ajouterElements(const LigneSource &l, const std::string &mot, std::vector<std::uint8_t> &octets, bool queue)
+{
     std::string corps = mot;
     int fois = 1;
     if (auto etoile = mot.find('*'); etoile != std::string::npos) {
@@ -25,12 +26,13 @@ void ajouterElements(const LigneSource& l, const std::string& mot, std::vector<s
         for (char g : genres) octets.push_back(static_cast<std::uint8_t>(poids | (g == 'S' ? PAS : 0)));
 }
 
-}  // namespace
+} // namespace
 
-Listes lireListes(const std::vector<LigneSource>& lignes) {
+Listes lireListes(const std::vector<LigneSource> &lignes)
+{
     Listes r;
-    for (const auto& l : lignes) {
-        const auto& m = l.mots;
+    for (const auto &l : lignes) {
+        const auto &m = l.mots;
         if (m.size() < 4 || m[0] != "liste" || m[2] != ":") l.erreur("expected: liste NAME : elements");
         Liste liste{m[1], {}, l};
         std::size_t debutQueue = 0;
@@ -44,7 +46,8 @@ Listes lireListes(const std::vector<LigneSource>& lignes) {
             }
             ajouterElements(l, m[i], liste.octets, queue);
         }
-        if (!queue || debutQueue == liste.octets.size()) l.erreur("list '" + liste.nom + "' needs a tail: '|' and at least one element");
+        if (!queue || debutQueue == liste.octets.size())
+            l.erreur("list '" + liste.nom + "' needs a tail: '|' and at least one element");
         liste.octets[debutQueue] |= DEBUT_QUEUE;
         liste.octets.back() |= FIN_QUEUE;
         if (r.numeros.count(liste.nom)) l.erreur("list '" + liste.nom + "' defined twice");
@@ -55,7 +58,8 @@ Listes lireListes(const std::vector<LigneSource>& lignes) {
     return r;
 }
 
-int pasMaximal(const std::vector<std::uint8_t>& octets) {
+int pasMaximal(const std::vector<std::uint8_t> &octets)
+{
     int courant = 0, maximum = 0;
     for (std::uint8_t o : octets) {
         // The tail's first byte is read by the second voice, which starts
@@ -66,4 +70,4 @@ int pasMaximal(const std::vector<std::uint8_t>& octets) {
     return maximum;
 }
 
-}  // namespace vocane::voix
+} // namespace vocane::voix

@@ -31,12 +31,12 @@ struct Listes {
     std::map<std::string, int> numeros;
 };
 
-Listes lireListes(const std::vector<LigneSource>& lignes);
+Listes lireListes(const std::vector<LigneSource> &lignes);
 
 // Largest offset from the base segment that the list reaches, voice 1 and
 // its tail together (the tail goes on from voice 1's last segment).
-int pasMaximal(const std::vector<std::uint8_t>& octets);
+int pasMaximal(const std::vector<std::uint8_t> &octets);
 
-}  // namespace vocane::voix
+} // namespace vocane::voix
 
 #endif

@@ -26,15 +26,15 @@ constexpr int CELLULE_APRES_S =                         // ... take this transit
 constexpr int SILENCE = codes::CODE_SILENCE;
 
 struct TablesGenerateur {
-    std::vector<int> classes;            // per code
-    std::vector<int> segmentsEntree;     // per code
-    std::vector<int> segmentsTenue;      // per code
+    std::vector<int> classes;        // per code
+    std::vector<int> segmentsEntree; // per code
+    std::vector<int> segmentsTenue;  // per code
     std::array<int, format_table::CASES_GRILLE> grilleEntree{};
     std::array<int, format_table::CASES_GRILLE> grilleTransition{};
     std::array<int, format_table::CASES_GRILLE> grilleTenue{};
     std::vector<int> segmentsTransition; // 32 per row, one row per code 0..31
     std::array<int, 16> volumes{};
-    std::array<int, 18> debits{};        // steps -2..15
+    std::array<int, 18> debits{}; // steps -2..15
     std::array<int, 16> hauteurs{};
     std::vector<std::string> nomsClasses;
 };
@@ -42,6 +42,6 @@ struct TablesGenerateur {
 TablesGenerateur lirePlan(const std::vector<LigneSource> &grilles, const std::vector<LigneSource> &reglages,
                           const InventairePhonemes &inventaire, const Series &series, const Listes &listes);
 
-}  // namespace vocane::voix
+} // namespace vocane::voix
 
 #endif

@@ -15,18 +15,18 @@
 namespace vocane::voix {
 
 struct DescriptionSegment {
-    std::string nom;            // for the symbol map: serie[i]
-    std::string timbre;         // timbre, or start of a glide
-    std::string vers;           // end of a glide ("" if none)
-    double fraction = 0;        // how far along the glide
-    int longueur = 0;           // samples
-    std::uint32_t graine = 0;   // noise seed, one per series
-    int rang = 0;               // which stretch of the series' noise
+    std::string nom;          // for the symbol map: serie[i]
+    std::string timbre;       // timbre, or start of a glide
+    std::string vers;         // end of a glide ("" if none)
+    double fraction = 0;      // how far along the glide
+    int longueur = 0;         // samples
+    std::uint32_t graine = 0; // noise seed, one per series
+    int rang = 0;             // which stretch of the series' noise
 };
 
 struct Serie {
     std::string nom;
-    int premier = 0;            // number of its first segment
+    int premier = 0; // number of its first segment
     std::vector<DescriptionSegment> segments;
     LigneSource origine;
 };
@@ -37,7 +37,7 @@ struct Series {
     std::map<std::string, std::size_t> index;
     int nombreSegments = 0;
 
-    const Serie* trouver(const std::string& nom) const;
+    const Serie *trouver(const std::string &nom) const;
 };
 
 // Reads segments.txt:
@@ -45,11 +45,11 @@ struct Series {
 //   serie NAME : TIMBRE [L=n|L=+n|L=-n] [*n] ; TIMBRE>TIMBRE2@0.5 ; ...
 //   glissements PREFIX A1,A2,... > B1,B2,... : f1 f2 ...
 // (a glide series PREFIX.A.B for each pair, one segment per fraction).
-Series lireSeries(const std::vector<LigneSource>& lignes, const std::map<std::string, Timbre>& timbres);
+Series lireSeries(const std::vector<LigneSource> &lignes, const std::map<std::string, Timbre> &timbres);
 
 // The timbre a description stands for.
-Timbre timbreDe(const DescriptionSegment& d, const std::map<std::string, Timbre>& timbres);
+Timbre timbreDe(const DescriptionSegment &d, const std::map<std::string, Timbre> &timbres);
 
-}  // namespace vocane::voix
+} // namespace vocane::voix
 
 #endif

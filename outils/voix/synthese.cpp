@@ -11,15 +11,16 @@ namespace vocane::voix {
 
 namespace {
 
-constexpr int PERIODES_REGLAGE = 30;      // periods run before the one that is kept
-constexpr double BOOST_MAX = 2.5;         // largest low-frequency pre-emphasis
+constexpr int PERIODES_REGLAGE = 30; // periods run before the one that is kept
+constexpr double BOOST_MAX = 2.5;    // largest low-frequency pre-emphasis
 
 // Deterministic noise: a 32-bit linear congruential generator, four uniform
 // draws summed for a roughly Gaussian value.
 class Bruit {
 public:
     explicit Bruit(std::uint32_t graine) : etat_(graine * 2654435761u + 12345u) {}
-    double suivant() {
+    double suivant()
+    {
         double s = 0;
         for (int i = 0; i < 4; ++i) {
             etat_ = etat_ * 1664525u + 1013904223u;
@@ -35,30 +36,34 @@ private:
 // KLGLOTT88 flow derivative (Klatt & Klatt, JASA 87, 1990): during the open
 // phase the flow is a t^2 - b t^3; it closes abruptly at t = Te, the
 // excitation that the voice aligns on.
-double sourceGlottale(int t, int te) {
+double sourceGlottale(int t, int te)
+{
     if (t >= te) return 0.0;
     double x = static_cast<double>(t) / te;
     return 2.0 * x - 3.0 * x * x;
 }
 
-double moyenne(const std::vector<double>& v) {
+double moyenne(const std::vector<double> &v)
+{
     double s = 0;
     for (double x : v) s += x;
     return v.empty() ? 0 : s / static_cast<double>(v.size());
 }
 
-double efficace(const std::vector<double>& v) {
+double efficace(const std::vector<double> &v)
+{
     double s = 0;
     for (double x : v) s += x * x;
     return v.empty() ? 0 : std::sqrt(s / static_cast<double>(v.size()));
 }
 
-void normer(std::vector<double>& v) {
+void normer(std::vector<double> &v)
+{
     double m = moyenne(v);
-    for (double& x : v) x -= m;
+    for (double &x : v) x -= m;
     double e = efficace(v);
     if (e > 0)
-        for (double& x : v) x /= e;
+        for (double &x : v) x /= e;
 }
 
 // The cascade of the vocal tract: nasal pole and zero, then the formants.
@@ -66,17 +71,19 @@ struct Conduit {
     std::vector<Resonateur> formants;
     std::vector<Resonateur> pole;
     std::vector<AntiResonateur> zero;
-    explicit Conduit(const Timbre& t) {
+    explicit Conduit(const Timbre &t)
+    {
         if (t.poleNasal > 0) {
             pole.emplace_back(t.poleNasal, 100.0);
             zero.emplace_back(t.zeroNasal, 100.0);
         }
         for (std::size_t i = 0; i < t.formants.size(); ++i) formants.emplace_back(t.formants[i], t.largeurs[i]);
     }
-    double filtrer(double x) {
-        for (auto& z : zero) x = z.filtrer(x);
-        for (auto& p : pole) x = p.filtrer(x);
-        for (auto& f : formants) x = f.filtrer(x);
+    double filtrer(double x)
+    {
+        for (auto &z : zero) x = z.filtrer(x);
+        for (auto &p : pole) x = p.filtrer(x);
+        for (auto &f : formants) x = f.filtrer(x);
         return x;
     }
 };
@@ -84,7 +91,8 @@ struct Conduit {
 // The engine's output filter lowers the first formant region (-4 dB at
 // 300 Hz); undo it, harmonic by harmonic, on an exactly periodic period.
 // The gain is capped so that the fundamental is not boosted without limit.
-void compenserSortie(std::vector<double>& periode) {
+void compenserSortie(std::vector<double> &periode)
+{
     const int n = static_cast<int>(periode.size());
     std::vector<std::complex<double>> spectre(n);
     for (int m = 0; m < n; ++m) {
@@ -107,7 +115,8 @@ void compenserSortie(std::vector<double>& periode) {
 }
 
 // RMS and peak of the period once repeated through the output filter.
-void mesurerSortie(const std::vector<double>& periode, double& efficaceSortie, double& creteSortie) {
+void mesurerSortie(const std::vector<double> &periode, double &efficaceSortie, double &creteSortie)
+{
     double xPrec = 0, yPrec = 0;
     efficaceSortie = 0;
     creteSortie = 0;
@@ -125,9 +134,10 @@ void mesurerSortie(const std::vector<double>& periode, double& efficaceSortie, d
     efficaceSortie = std::sqrt(efficaceSortie / n);
 }
 
-}  // namespace
+} // namespace
 
-Rendu rendreSegment(const Timbre& t, int longueur, std::uint32_t graine, int rang) {
+Rendu rendreSegment(const Timbre &t, int longueur, std::uint32_t graine, int rang)
+{
     const int n = longueur;
     Rendu rendu;
     rendu.echantillons.assign(n, 0);
@@ -146,7 +156,7 @@ Rendu rendreSegment(const Timbre& t, int longueur, std::uint32_t graine, int ran
     Conduit conduitVoix(t), conduitSouffle(t);
     std::vector<Resonateur> bandes;
     std::vector<double> gains;
-    for (const auto& b : t.bandes) {
+    for (const auto &b : t.bandes) {
         bandes.emplace_back(b.frequence, b.largeur);
         // The gain is the band's level at its own frequency.
         gains.push_back(std::pow(10.0, b.gain / 20.0) / bandes.back().gain(b.frequence));
@@ -186,8 +196,7 @@ Rendu rendreSegment(const Timbre& t, int longueur, std::uint32_t graine, int ran
     if (t.voisement > 0) compenserSortie(voix);
 
     std::vector<double> s(n);
-    for (int k = 0; k < n; ++k)
-        s[k] = t.voisement * voix[k] + t.aspiration * souffle[k] + t.friction * friction[k];
+    for (int k = 0; k < n; ++k) s[k] = t.voisement * voix[k] + t.aspiration * souffle[k] + t.friction * friction[k];
 
     double efficaceSortie = 0, creteSortie = 0;
     mesurerSortie(s, efficaceSortie, creteSortie);
@@ -207,4 +216,4 @@ Rendu rendreSegment(const Timbre& t, int longueur, std::uint32_t graine, int ran
     return rendu;
 }
 
-}  // namespace vocane::voix
+} // namespace vocane::voix

@@ -16,7 +16,7 @@ namespace vocane::voix {
 
 struct Rendu {
     std::vector<std::int8_t> echantillons;
-    bool limite = false;   // the level was lowered to keep the peak within 8 bits
+    bool limite = false; // the level was lowered to keep the peak within 8 bits
 };
 
 // Reference loudness: RMS, in 8-bit sample units and after the engine's
@@ -30,11 +30,14 @@ constexpr double CRETE_MAX = 120.0;
 // continuous noise, each laid out so that the engine, reading every segment
 // from sample L/4 on, plays the stretches end to end without a seam. A held
 // fricative then neither repeats one period nor restarts its noise at each.
-Rendu rendreSegment(const Timbre& t, int longueur, std::uint32_t graine, int rang = 0);
+Rendu rendreSegment(const Timbre &t, int longueur, std::uint32_t graine, int rang = 0);
 
 // Index of the glottal closure in a segment of length L.
-constexpr int indiceFermeture(int longueur) { return longueur / 4; }
+constexpr int indiceFermeture(int longueur)
+{
+    return longueur / 4;
+}
 
-}  // namespace vocane::voix
+} // namespace vocane::voix
 
 #endif

@@ -22,20 +22,20 @@ struct LigneSource {
     std::vector<std::string> mots;
 
     std::string ou() const { return fichier + ":" + std::to_string(numero); }
-    [[noreturn]] void erreur(const std::string& message) const;
+    [[noreturn]] void erreur(const std::string &message) const;
 };
 
-std::vector<LigneSource> lireLignes(const std::string& chemin);
-std::vector<LigneSource> decouperTexte(const std::string& texte, const std::string& nomFichier);
+std::vector<LigneSource> lireLignes(const std::string &chemin);
+std::vector<LigneSource> decouperTexte(const std::string &texte, const std::string &nomFichier);
 
 // Strict conversions: the whole word must be a number.
-double nombre(const LigneSource& ligne, const std::string& mot);
-int entier(const LigneSource& ligne, const std::string& mot);
+double nombre(const LigneSource &ligne, const std::string &mot);
+int entier(const LigneSource &ligne, const std::string &mot);
 // "1,2,3" -> {1,2,3}
-std::vector<double> listeNombres(const LigneSource& ligne, const std::string& mot);
+std::vector<double> listeNombres(const LigneSource &ligne, const std::string &mot);
 // Splits "cle=valeur"; returns false when there is no '='.
-bool cleValeur(const std::string& mot, std::string& cle, std::string& valeur);
+bool cleValeur(const std::string &mot, std::string &cle, std::string &valeur);
 
-}  // namespace vocane::voix
+} // namespace vocane::voix
 
 #endif

@@ -11,11 +11,11 @@ std::vector<std::string> verifier(const InventairePhonemes &inventaire, const Se
     std::vector<std::string> problemes;
     // How many segments of its series follow each segment number (itself included).
     std::vector<int> reste(series.nombreSegments, 0);
-    for (const auto& s : series.liste)
+    for (const auto &s : series.liste)
         for (std::size_t i = 0; i < s.segments.size(); ++i)
             reste[s.premier + i] = static_cast<int>(s.segments.size() - i);
 
-    auto controler = [&](int numeroListe, int base, const std::string& quoi) {
+    auto controler = [&](int numeroListe, int base, const std::string &quoi) {
         if (numeroListe < 0 || numeroListe >= static_cast<int>(listes.liste.size())) {
             problemes.push_back(quoi + ": list " + std::to_string(numeroListe) + " does not exist");
             return;
@@ -24,23 +24,24 @@ std::vector<std::string> verifier(const InventairePhonemes &inventaire, const Se
             problemes.push_back(quoi + ": base segment " + std::to_string(base) + " does not exist");
             return;
         }
-        const Liste& l = listes.liste[numeroListe];
+        const Liste &l = listes.liste[numeroListe];
         if (pasMaximal(l.octets) >= reste[base])
             problemes.push_back(quoi + ": list '" + l.nom + "' steps " + std::to_string(pasMaximal(l.octets)) +
                                 " segments past its base, but the series has only " + std::to_string(reste[base] - 1) +
                                 " more");
     };
 
-    for (const auto& pp : inventaire.phonemes()) {
-        for (const auto& pc : inventaire.phonemes()) {
+    for (const auto &pp : inventaire.phonemes()) {
+        for (const auto &pc : inventaire.phonemes()) {
             const int p = pp.code, c = pc.code;
             const std::string paire = "pair (" + pp.nom + ", " + pc.nom + ")";
             const int cp = t.classes[p], cc = t.classes[c];
             int n = t.grilleEntree[format_table::NOMBRE_CLASSES * cp + cc];
             bool saute = n > format_table::SAUT_TRANSITION;
             if (saute) n -= format_table::SAUT_TRANSITION;
-            int baseEntree = (p == CODE_APRES_S && c > CODE_APRES_S && c < SILENCE) ? t.segmentsTransition[CELLULE_APRES_S]
-                                                                                   : t.segmentsEntree[p];
+            int baseEntree = (p == CODE_APRES_S && c > CODE_APRES_S && c < SILENCE)
+                                 ? t.segmentsTransition[CELLULE_APRES_S]
+                                 : t.segmentsEntree[p];
             controler(n, baseEntree, paire + ", entry");
             if (!saute) {
                 if (p >= COLONNES_TRANSITION || c >= COLONNES_TRANSITION)
@@ -59,15 +60,16 @@ std::vector<std::string> verifier(const InventairePhonemes &inventaire, const Se
         if (n >= 0 && n < static_cast<int>(listes.liste.size())) {
             std::uint8_t premier = listes.liste[n].octets.front();
             if ((premier & ~POIDS) != 0 || premier == 0)
-                problemes.push_back("entry list '" + listes.liste[n].nom + "' after the silence can start an utterance: "
+                problemes.push_back("entry list '" + listes.liste[n].nom +
+                                    "' after the silence can start an utterance: "
                                     "its first byte must be a plain nonzero weight");
         }
     }
 
     // Period lengths: every segment at every pitch step.
     int plusCourt = 255, plusLong = 0;
-    for (const auto& s : series.liste)
-        for (const auto& d : s.segments) {
+    for (const auto &s : series.liste)
+        for (const auto &d : s.segments) {
             plusCourt = std::min(plusCourt, d.longueur);
             plusLong = std::max(plusLong, d.longueur);
         }
@@ -88,4 +90,4 @@ std::vector<std::string> verifier(const InventairePhonemes &inventaire, const Se
     return problemes;
 }
 
-}  // namespace vocane::voix
+} // namespace vocane::voix

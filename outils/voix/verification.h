@@ -19,6 +19,6 @@ namespace vocane::voix {
 std::vector<std::string> verifier(const InventairePhonemes &inventaire, const Series &series, const Listes &listes,
                                   const TablesGenerateur &tables);
 
-}  // namespace vocane::voix
+} // namespace vocane::voix
 
 #endif

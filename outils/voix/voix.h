@@ -22,18 +22,18 @@ struct Voix {
     Series series;
     Listes listes;
     TablesGenerateur tables;
-    std::vector<std::vector<std::int8_t>> segments;   // by segment number
-    int segmentsLimites = 0;                          // level lowered to fit 8 bits
+    std::vector<std::vector<std::int8_t>> segments; // by segment number
+    int segmentsLimites = 0;                        // level lowered to fit 8 bits
 };
 
 // Reads timbres.txt, segments.txt, listes.txt, grilles.txt and reglages.txt
 // from the folder, renders the segments and checks the result; throws
 // ErreurVoix naming the file and line, or listing what cannot be played.
-Voix construireVoix(const std::string& dossierSources, const std::string& fichierPhonemes);
+Voix construireVoix(const std::string &dossierSources, const std::string &fichierPhonemes);
 
 // Size of the body of the voice file: one length byte and L samples per segment.
-int tailleCorps(const Voix& v);
+int tailleCorps(const Voix &v);
 
-}  // namespace vocane::voix
+} // namespace vocane::voix
 
 #endif

@@ -4,15 +4,15 @@
 #ifndef VOCANE_FUZZ_COMMUN_H
 #define VOCANE_FUZZ_COMMUN_H
 
-#include "interface/moteur.h"
-#include "donnees/base_segments.h"
-#include "generation/generateur.h"
-#include "texte/conversion_utf8.h"
-#include "interface/lecture.h"
-#include "phonetique/phonetiseur.h"
-#include "texte/pretraitement.h"
-#include "donnees/table_langue.h"
 #include "commun/tampons.h"
+#include "donnees/base_segments.h"
+#include "donnees/table_langue.h"
+#include "generation/generateur.h"
+#include "interface/lecture.h"
+#include "interface/moteur.h"
+#include "phonetique/phonetiseur.h"
+#include "texte/conversion_utf8.h"
+#include "texte/pretraitement.h"
 
 #include <unistd.h>
 
@@ -112,8 +112,7 @@ inline std::size_t appliquerEdits(Octets &m, const uint8_t *p, std::size_t n, in
 // The file a loader target reads, from its input (header byte at [0]): the
 // rest whole when `entier`, else edits over the built file `reel`, their
 // count in [1] (at most 15). False when the input is too short for edits.
-inline bool ecrireEntree(const std::string &chemin, bool entier, const uint8_t *p, std::size_t n,
-                         const Octets &reel)
+inline bool ecrireEntree(const std::string &chemin, bool entier, const uint8_t *p, std::size_t n, const Octets &reel)
 {
     if (entier) {
         ecrire(chemin, p + 1, n - 1);
@@ -216,8 +215,7 @@ inline std::size_t dire(const uint8_t *chaine, std::size_t borne)
 inline std::size_t borneParOctet()
 {
     using T = vocane::TableLangue;
-    return 3u * 2u * T::ELEMENTS_LISTE_MAX * (T::HAUTEUR_MAX / T::DEBIT_MIN + 1) * 255u +
-           250u * 1000u / T::DEBIT_MIN;
+    return 3u * 2u * T::ELEMENTS_LISTE_MAX * (T::HAUTEUR_MAX / T::DEBIT_MIN + 1) * 255u + 250u * 1000u / T::DEBIT_MIN;
 }
 
 } // namespace fuzz

@@ -1,10 +1,10 @@
 #include "donnees_essai.h"
 
-#include "interface/moteur.h"
 #include "donnees/base_segments.h"
-#include "generation/generateur.h"
-#include "son/wave.h"
 #include "donnees/table_langue.h"
+#include "generation/generateur.h"
+#include "interface/moteur.h"
+#include "son/wave.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,8 +18,8 @@ namespace essai {
 std::string cheminTemporaire(const std::string &nom)
 {
     const char *dossier = std::getenv("TMPDIR");
-    return std::string(dossier != nullptr ? dossier : "/tmp") + "/vocane-generation-" +
-           std::to_string(::getpid()) + "-" + nom;
+    return std::string(dossier != nullptr ? dossier : "/tmp") + "/vocane-generation-" + std::to_string(::getpid()) +
+           "-" + nom;
 }
 
 void ecrireFichier(const std::string &chemin, const std::vector<uint8_t> &octets)
@@ -161,9 +161,9 @@ TableEssai tableSimple()
     for (auto &b : t.segmentsTransition) b = 2;
     for (auto &b : t.segmentsTenue) b = 4;
     t.listes = {
-        {31, 31, 0x80 | 16, 0x40 | 8},  // entry: head of 2, tail of 2
-        {31, 0x20 | 31, 0xC0 | 16},     // transition: a step, a one-element tail
-        {31, 31, 31, 0xC0 | 16},        // hold
+        {31, 31, 0x80 | 16, 0x40 | 8}, // entry: head of 2, tail of 2
+        {31, 0x20 | 31, 0xC0 | 16},    // transition: a step, a one-element tail
+        {31, 31, 31, 0xC0 | 16},       // hold
     };
     return t;
 }
@@ -184,7 +184,8 @@ std::vector<int16_t> dire(const char *chaine, bool (*pousser)(int16_t), int16_t 
     vocane::SortieWave wave;
     wave.ouvrir(chemin.c_str());
     {
-        vocane::Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages, vocane::moteur.partage);
+        vocane::Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages,
+                             vocane::moteur.partage);
         g.pousserRemplacant = pousser;
         g.melodie = melodie;
         g.wave = &wave;

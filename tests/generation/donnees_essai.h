@@ -37,7 +37,7 @@ struct TableEssai {
     // Every grid cell to the same list number.
     void toutesListes(uint8_t entree, uint8_t transition, uint8_t tenue);
     std::vector<uint8_t> image() const;
-    void charger() const; // into vocane::moteur.table; throws if refused
+    void charger() const;        // into vocane::moteur.table; throws if refused
     bool essayerCharger() const; // false when the loader refuses it
 };
 

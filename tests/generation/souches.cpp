@@ -9,8 +9,14 @@ namespace vocane {
 
 constinit Moteur moteur;
 
-bool Generateur::ouvrirSortie() { return avecSon == 0; }
-bool Generateur::pousserSon(int16_t) { return false; }
+bool Generateur::ouvrirSortie()
+{
+    return avecSon == 0;
+}
+bool Generateur::pousserSon(int16_t)
+{
+    return false;
+}
 void Generateur::viderSon() {}
 
 } // namespace vocane

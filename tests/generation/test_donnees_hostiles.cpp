@@ -1,10 +1,10 @@
 // Damaged or hostile data: refused by the loaders, or else every utterance
 // ends and nothing is read outside the loaded files (the sanitizer builds
 // check the reads).
-#include "donnees_essai.h"
-#include "interface/moteur.h"
 #include "donnees/base_segments.h"
 #include "donnees/table_langue.h"
+#include "donnees_essai.h"
+#include "interface/moteur.h"
 
 #include <chrono>
 #include <cstdio>
@@ -39,9 +39,13 @@ TEST(DonneesHostiles, EveryUtteranceEnds)
 {
     const CasHostile cas[] = {
         {"list without a tail byte at the end of the table",
-         [](essai::TableEssai &t, essai::VoixEssai &) { t.listes[2] = {31, 31, 31}; }},
+         [](essai::TableEssai &t, essai::VoixEssai &) {
+             t.listes[2] = {31, 31, 31};
+         }},
         {"tail without an end byte at the end of the table",
-         [](essai::TableEssai &t, essai::VoixEssai &) { t.listes[2] = {31, 0x80 | 8, 8, 8}; }},
+         [](essai::TableEssai &t, essai::VoixEssai &) {
+             t.listes[2] = {31, 0x80 | 8, 8, 8};
+         }},
         {"every weight 0 after the first element: periods of length 0 in debt",
          [](essai::TableEssai &t, essai::VoixEssai &) {
              // At rate 0.5 the first element leaves the time credit negative
@@ -49,21 +53,24 @@ TEST(DonneesHostiles, EveryUtteranceEnds)
              t.debit = 500;
              t.listes = {{31, 0, 0, 0x80}, {0, 0xC0}, {0, 0, 0xC0}};
          }},
-        {"segments of length 0 only", [](essai::TableEssai &, essai::VoixEssai &v) {
+        {"segments of length 0 only",
+         [](essai::TableEssai &, essai::VoixEssai &v) {
              for (auto &s : v.segments) s.clear();
          }},
-        {"list numbers beyond the list index", [](essai::TableEssai &t, essai::VoixEssai &) {
-             t.toutesListes(250, 99, 77);
-         }},
-        {"segment numbers beyond the voice", [](essai::TableEssai &t, essai::VoixEssai &) {
+        {"list numbers beyond the list index",
+         [](essai::TableEssai &t, essai::VoixEssai &) { t.toutesListes(250, 99, 77); }},
+        {"segment numbers beyond the voice",
+         [](essai::TableEssai &t, essai::VoixEssai &) {
              for (auto &b : t.segmentsTenue) b = 200;
              for (auto &b : t.segmentsTransition) b = 255;
          }},
-        {"stepping past segment 255", [](essai::TableEssai &t, essai::VoixEssai &) {
+        {"stepping past segment 255",
+         [](essai::TableEssai &t, essai::VoixEssai &) {
              for (auto &b : t.segmentsTenue) b = 255;
              t.listes[2] = {31, 0x20 | 31, 0x20 | 31, 0xC0 | 16};
          }},
-        {"classes beyond the grids", [](essai::TableEssai &t, essai::VoixEssai &) {
+        {"classes beyond the grids",
+         [](essai::TableEssai &t, essai::VoixEssai &) {
              for (int c = 0; c < 27; ++c) t.classes[c] = static_cast<uint8_t>(10 + c);
          }},
         {"no usable silence phoneme", [](essai::TableEssai &t, essai::VoixEssai &) { t.classes[27] = 200; }},
@@ -85,7 +92,11 @@ TEST(DonneesHostiles, EveryUtteranceEnds)
         }
         v.charger();
         // Codes the table cannot place, mixed with ordinary ones.
-        const std::vector<int16_t> e = direBorne("B\x01" "C\x7f" "D]E_F\xff" "G", c.nom);
+        const std::vector<int16_t> e = direBorne("B\x01"
+                                                 "C\x7f"
+                                                 "D]E_F\xff"
+                                                 "G",
+                                                 c.nom);
         // No hostile data makes an utterance longer than a few seconds here.
         EXPECT_LT(e.size(), 200000u);
     }

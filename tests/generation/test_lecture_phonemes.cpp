@@ -1,9 +1,9 @@
 // The phoneme reader: pauses, repeats, word marks, the end, and the second
 // side catching up.
-#include "donnees_essai.h"
-#include "interface/moteur.h"
-#include "generation/generateur.h"
 #include "donnees/table_langue.h"
+#include "donnees_essai.h"
+#include "generation/generateur.h"
+#include "interface/moteur.h"
 
 #include <gtest/gtest.h>
 
@@ -55,16 +55,19 @@ struct CasLecture {
 TEST_F(LecturePhonemes, CodesPausesAndEnd)
 {
     const CasLecture cas[] = {
-        {"", {255}, 0},                     // nothing: the end at once, no silence
-        {"]]__", {255}, 500},               // only pauses and marks
-        {"A", {0, 27, 255}, 0},             // one phoneme, one silence, the end
-        {"AA", {0, 27, 255}, 250},          // a repeat below 10 is a pause
-        {"KK", {10, 10, 27, 255}, 0},       // 10 repeats as itself
+        {"", {255}, 0},               // nothing: the end at once, no silence
+        {"]]__", {255}, 500},         // only pauses and marks
+        {"A", {0, 27, 255}, 0},       // one phoneme, one silence, the end
+        {"AA", {0, 27, 255}, 250},    // a repeat below 10 is a pause
+        {"KK", {10, 10, 27, 255}, 0}, // 10 repeats as itself
         {"AKA", {0, 10, 0, 27, 255}, 0},
-        {"A\\", {0, 27, 255}, 0},           // a silence at the end: no second one
-        {"A\x01" "d", {0, 35, 27, 255}, 0}, // a negative code is skipped; 35 is a phoneme
-        {"A\x7F", {0, 27, 255}, 0},         // code 62 has class 12: skipped
-        {"AU", {0, 27, 255}, 0},            // code 20 has class 12: skipped
+        {"A\\", {0, 27, 255}, 0}, // a silence at the end: no second one
+        {"A\x01"
+         "d",
+         {0, 35, 27, 255},
+         0},                        // a negative code is skipped; 35 is a phoneme
+        {"A\x7F", {0, 27, 255}, 0}, // code 62 has class 12: skipped
+        {"AU", {0, 27, 255}, 0},    // code 20 has class 12: skipped
     };
     for (const CasLecture &c : cas) {
         Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages, vocane::moteur.partage);

@@ -1,10 +1,10 @@
 // The walk: list choice for each step of a phoneme, element bits, hand-over
 // to the tail, the end of the string, and the period length.
-#include "donnees_essai.h"
-#include "interface/moteur.h"
 #include "donnees/base_segments.h"
-#include "generation/generateur.h"
 #include "donnees/table_langue.h"
+#include "donnees_essai.h"
+#include "generation/generateur.h"
+#include "interface/moteur.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +36,8 @@ struct Element {
 };
 std::ostream &operator<<(std::ostream &o, const Element &e)
 {
-    return o << "{" << e.poids1 << ", " << e.segment1 << ", " << e.actif1 << ", " << e.poids2 << ", "
-             << e.segment2 << ", " << e.actif2 << "}";
+    return o << "{" << e.poids1 << ", " << e.segment1 << ", " << e.actif1 << ", " << e.poids2 << ", " << e.segment2
+             << ", " << e.actif2 << "}";
 }
 
 TEST_F(Marche, OnePhonemeFromStartToEnd)
@@ -49,25 +49,27 @@ TEST_F(Marche, OnePhonemeFromStartToEnd)
     EXPECT_EQ(g.poidsVoix1[1], 31);
     EXPECT_EQ(g.segmentVoix1[1], 0);
     const Element attendu[] = {
-        {31, 0, 1, 0, 0, 0},   // entry list from the silence's entry segment 0
-        {31, 2, 1, 16, 0, 1},  // hand-over: transition list from segment 2; tail on 0
-        {31, 3, 1, 8, 0, 0},   // step to 3; last tail element
-        {31, 4, 1, 16, 2, 0},  // hold list from 4; one-element tail on its base 2
+        {31, 0, 1, 0, 0, 0},  // entry list from the silence's entry segment 0
+        {31, 2, 1, 16, 0, 1}, // hand-over: transition list from segment 2; tail on 0
+        {31, 3, 1, 8, 0, 0},  // step to 3; last tail element
+        {31, 4, 1, 16, 2, 0}, // hold list from 4; one-element tail on its base 2
         {31, 4, 1, 0, 2, 0},
         {31, 4, 1, 0, 2, 0},
-        {31, 0, 1, 16, 4, 0},  // the closing silence enters from phoneme 1's segment 0
+        {31, 0, 1, 16, 4, 0}, // the closing silence enters from phoneme 1's
+                              // segment 0
         {31, 0, 1, 0, 4, 0},
         {31, 2, 1, 16, 0, 1},
         {31, 3, 1, 8, 0, 0},
         {31, 4, 1, 16, 2, 0},
         {31, 4, 1, 0, 2, 0},
         {31, 4, 1, 0, 2, 0},
-        {0, 4, 0, 16, 4, 0},   // the string is over: voice 1 falls silent on its base
+        {0, 4, 0, 16, 4, 0}, // the string is over: voice 1 falls silent on
+                             // its base
     };
     for (const Element &e : attendu) {
         ASSERT_TRUE(g.avancer(1, false));
-        EXPECT_EQ((Element{g.poidsVoix1[1], g.segmentVoix1[1], g.voix1Active[1], g.poidsVoix2[1],
-                           g.segmentVoix2[1], g.voix2Active[1]}),
+        EXPECT_EQ((Element{g.poidsVoix1[1], g.segmentVoix1[1], g.voix1Active[1], g.poidsVoix2[1], g.segmentVoix2[1],
+                           g.voix2Active[1]}),
                   e);
     }
     EXPECT_FALSE(g.avancer(1, false));
@@ -110,18 +112,18 @@ TEST_F(Marche, SpecialEntryBaseAfterPhoneme10)
 TEST_F(Marche, ListStartingWithItsTailAndStepOnFirstElement)
 {
     essai::TableEssai t = essai::tableSimple();
-    t.listes[1] = {0xC0 | 12};      // a transition list that is only a tail
+    t.listes[1] = {0xC0 | 12};                // a transition list that is only a tail
     t.listes[2] = {0x20 | 31, 31, 0xC0 | 16}; // a hold list stepping on its first element
     t.charger();
     Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages, vocane::moteur.partage);
     commencer(g, "B");
     ASSERT_TRUE(g.avancer(1, false));
     ASSERT_TRUE(g.avancer(1, false)); // entry hands over, transition hands over at once
-    EXPECT_EQ(g.poidsVoix2[1], 12);    // the entry's tail was dropped for the transition's
+    EXPECT_EQ(g.poidsVoix2[1], 12);   // the entry's tail was dropped for the transition's
     EXPECT_EQ(g.segmentVoix2[1], 2);
-    EXPECT_EQ(g.voix2Active[1], 0);    // bits 7 and 6 together: a one-element tail
+    EXPECT_EQ(g.voix2Active[1], 0); // bits 7 and 6 together: a one-element tail
     EXPECT_EQ(g.poidsVoix1[1], 31);
-    EXPECT_EQ(g.segmentVoix1[1], 5);   // hold base 4, plus 1
+    EXPECT_EQ(g.segmentVoix1[1], 5); // hold base 4, plus 1
     EXPECT_EQ(g.listeVoix1[1], moteur.table.listeSegments(2) + 1);
 }
 
@@ -132,13 +134,10 @@ TEST_F(Marche, PeriodLengthIsRoundedWeightedMean)
         float hauteur;
         int periode;
     } cas[] = {
-        {100, 31, 100, 31, 1.0f, 100},
-        {100, 31, 100, 31, 1.25f, 80},
-        {100, 31, 100, 31, 0.8f, 125},
-        {80, 16, 100, 16, 1.0f, 90},
-        {81, 1, 100, 1, 1.0f, 91},   // 90.5 rounds up
-        {255, 31, 255, 31, 0.9f, 27}, // 283.3 keeps its low 8 bits
-        {100, 0, 100, 0, 1.0f, 0},   // no weight at all
+        {100, 31, 100, 31, 1.0f, 100}, {100, 31, 100, 31, 1.25f, 80}, {100, 31, 100, 31, 0.8f, 125},
+        {80, 16, 100, 16, 1.0f, 90},   {81, 1, 100, 1, 1.0f, 91}, // 90.5 rounds up
+        {255, 31, 255, 31, 0.9f, 27},                             // 283.3 keeps its low 8 bits
+        {100, 0, 100, 0, 1.0f, 0},                                // no weight at all
     };
     for (const auto &c : cas) {
         Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages, vocane::moteur.partage);

@@ -1,12 +1,12 @@
 // The sentence melody: the plan over a phoneme string (targets of pitch and
 // length by sentence kind, group and syllable) and the generator following
 // a plan (pitch moves the periods, not the durations; lengths stretch time).
-#include "donnees_essai.h"
-#include "interface/moteur.h"
 #include "donnees/base_segments.h"
+#include "donnees/table_langue.h"
+#include "donnees_essai.h"
 #include "generation/generateur.h"
 #include "generation/melodie.h"
-#include "donnees/table_langue.h"
+#include "interface/moteur.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Whole utterances on the small language: lengths, pauses, the stop, the
 // WAVE file when the sound device is missing.
-#include "donnees_essai.h"
-#include "interface/moteur.h"
 #include "donnees/base_segments.h"
 #include "donnees/table_langue.h"
+#include "donnees_essai.h"
+#include "interface/moteur.h"
 #include "son/wave.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The period arithmetic: cross-fade readings, windows, volume rounding, the
 // output filter and clipping.
 #include "donnees_essai.h"
-#include "interface/moteur.h"
 #include "generation/fenetres.h"
 #include "generation/filtre.h"
 #include "generation/generateur.h"
+#include "interface/moteur.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -71,7 +71,8 @@ TEST(Periode, ReadingsMatchTheirDefinitionAtEveryPeriodLength)
     EXPECT_EQ(g.echantillonSortant(100, seg.data(), 100, 31), 0);
     EXPECT_NE(g.echantillonSortant(50, seg.data(), 100, 31), 0);
     EXPECT_EQ(g.echantillonEntrant(24, seg.data(), 100, 31), 0);
-    EXPECT_EQ(g.echantillonEntrant(124, seg.data(), 100, 1), static_cast<int>(vocane::fenetreMontante(vocane::fractionFenetre(99, 100)) * seg[24]));
+    EXPECT_EQ(g.echantillonEntrant(124, seg.data(), 100, 1),
+              static_cast<int>(vocane::fenetreMontante(vocane::fractionFenetre(99, 100)) * seg[24]));
     // Weight 0 reads nothing, even from no samples at all.
     EXPECT_EQ(g.echantillonSortant(3, nullptr, 100, 0), 0);
 }
@@ -92,11 +93,12 @@ TEST(Periode, PeriodIsTheSumOfTheFourReadingsThroughVolumeAndFilter)
     for (int p : {30, 61, 100, 125, 200}) {
         for (float volume : {1.0f, 0.37f}) {
             for (uint8_t w : {uint8_t{31}, uint8_t{95}, uint8_t{255}}) {
-                Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages, vocane::moteur.partage);
+                Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages,
+                             vocane::moteur.partage);
                 g.longueurPeriode = static_cast<uint8_t>(p);
                 g.facteurVolume = volume;
                 g.facteurDebit = 1.0f;
-                g.creditTemps = -1000.0f; // no element is taken
+                g.creditTemps = -1000.0f;  // no element is taken
                 g.positionPhoneme[1] = -1; // the outgoing side is not moved
                 g.avecSon = 1;
                 g.pousserRemplacant = recevoir;
@@ -110,10 +112,9 @@ TEST(Periode, PeriodIsTheSumOfTheFourReadingsThroughVolumeAndFilter)
                 ASSERT_EQ(sortis.size(), static_cast<std::size_t>(p));
                 vocane::EtatFiltre filtre;
                 for (int16_t j = 0; j < p; ++j) {
-                    const auto s = static_cast<int16_t>(g.echantillonSortant(j, b.data(), 61, 7) +
-                                                        g.echantillonSortant(j, a.data(), 100, w) +
-                                                        g.echantillonEntrant(j, d.data(), 37, 0) +
-                                                        g.echantillonEntrant(j, c.data(), 120, w));
+                    const auto s = static_cast<int16_t>(
+                        g.echantillonSortant(j, b.data(), 61, 7) + g.echantillonSortant(j, a.data(), 100, w) +
+                        g.echantillonEntrant(j, d.data(), 37, 0) + g.echantillonEntrant(j, c.data(), 120, w));
                     const int16_t e = vocane::ecreter(filtre.filtrer(vocane::appliquerVolume(s, volume)));
                     ASSERT_EQ(sortis[static_cast<std::size_t>(j)], e) << "period " << p << " sample " << j;
                 }
@@ -148,20 +149,18 @@ TEST(Sortie, VolumeRoundsHalvesUpward)
         float volume;
         int32_t x;
     } cas[] = {
-        {-1, 0.0625f, 32768}, // -0.5
-        {5, 0.0625f, 32771},  // 2.5
-        {0, 1.0f, 32768},
-        {-3, 0.0625f, 32767}, // -1.5
-        {1000, 1.0f, 32768 + 8000},
-        {-32768, 32.767f, 32768 - 8589671}, // the largest magnitude a table allows
+        {-1, 0.0625f, 32768},                                           // -0.5
+        {5, 0.0625f, 32771},                                            // 2.5
+        {0, 1.0f, 32768},           {-3, 0.0625f, 32767},               // -1.5
+        {1000, 1.0f, 32768 + 8000}, {-32768, 32.767f, 32768 - 8589671}, // the largest magnitude a table allows
     };
     for (const auto &c : cas) EXPECT_EQ(vocane::appliquerVolume(c.s, c.volume), c.x) << c.s << " " << c.volume;
 }
 
 TEST(Sortie, FilterStartsSilentAndDecaysAfterSteps)
 {
-    vocane::EtatFiltre filtre;
-    EXPECT_EQ(vocane::ecreter(filtre.filtrer(32768)), 0);
+    vocane::EtatFiltre neuf;
+    EXPECT_EQ(vocane::ecreter(neuf.filtrer(32768)), 0);
 
     // After a step the output jumps by the step and decays: to 0 upward; to
     // -1, -2 or -3 downward, since truncating a positive value rounds down.
@@ -184,8 +183,8 @@ TEST(Sortie, ClippingAtPlusAndMinus32766KeepsTheFilterUnclipped)
     const struct {
         int32_t y;
         int16_t e;
-    } cas[] = {{32768 + 32766, 32766}, {32768 + 32767, 32766}, {32768 + 100000, 32766},
-               {32768 - 32766, -32766}, {32768 - 32767, -32766}, {32768 - 32768, -32766}, {-100000, -32766}};
+    } cas[] = {{32768 + 32766, 32766},  {32768 + 32767, 32766},  {32768 + 100000, 32766}, {32768 - 32766, -32766},
+               {32768 - 32767, -32766}, {32768 - 32768, -32766}, {-100000, -32766}};
     for (const auto &c : cas) EXPECT_EQ(vocane::ecreter(c.y), c.e) << c.y;
 
     vocane::EtatFiltre filtre;

@@ -1,9 +1,9 @@
 // This build reproduces the reference utterance byte for byte.
 #include "reference.h"
 
-#include "interface/moteur.h"
 #include "donnees/base_segments.h"
 #include "donnees/table_langue.h"
+#include "interface/moteur.h"
 
 #include <gtest/gtest.h>
 

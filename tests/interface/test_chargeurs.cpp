@@ -1,8 +1,8 @@
 #include "fichiers.h"
 
-#include "interface/moteur.h"
 #include "donnees/base_segments.h"
 #include "donnees/table_langue.h"
+#include "interface/moteur.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,17 @@ struct ImageTable {
     }
 };
 
-enum { PLIAGE = 0, CLASSES = 1, LETTRES = 2, SIGNES = 3, CHIFFRES = 6, DEBITS = 14, REGLES = 25, INDEX_LISTES = 24, LISTES = 23 };
+enum {
+    PLIAGE = 0,
+    CLASSES = 1,
+    LETTRES = 2,
+    SIGNES = 3,
+    CHIFFRES = 6,
+    DEBITS = 14,
+    REGLES = 25,
+    INDEX_LISTES = 24,
+    LISTES = 23
+};
 
 TEST(TableLangue, GoodFileLoadsWholeAndLookupsAnswer)
 {
@@ -58,8 +68,8 @@ TEST(TableLangue, GoodFileLoadsWholeAndLookupsAnswer)
     t.entete[INDEX_LISTES] = 380;
     t.poser16(360 + 2 * 10, 0x1234); // digit-word entry 10
     for (int pas = -1; pas < 16; ++pas) t.poser16(250 + 2 * pas, 1000);
-    t.poser16(250 - 4, 777);         // rate step -2, before debutDebits
-    t.poser16(380 + 2 * 3, 5);       // list 3 starts 5 bytes after debutListes
+    t.poser16(250 - 4, 777);   // rate step -2, before debutDebits
+    t.poser16(380 + 2 * 3, 5); // list 3 starts 5 bytes after debutListes
     moteur.table.chargerTable(ecrireFichier("bon.tab", t.octets()).c_str());
     ASSERT_TRUE(moteur.table.chargee()) << moteur.table.raisonRefus();
     EXPECT_STREQ(moteur.table.raisonRefus(), "");
@@ -111,7 +121,7 @@ TEST(TableLangue, DamagedFilesAreRefusedAndSayWhy)
         {t.octets(-2), "corps vide"},
         {t.octets(0), "corps vide"},
         {std::vector<uint8_t>(complet.size(), 0), "corps vide"}, // all zero
-        {ImageTable().octets(), "aucune table"},                  // a body no header offset names
+        {ImageTable().octets(), "aucune table"},                 // a body no header offset names
     };
     for (const auto &c : cas) {
         moteur.table.chargerTable(ecrireFichier("mauvais.tab", c.octets).c_str());
@@ -175,9 +185,11 @@ TEST(TableLangue, OffsetsAndValuesAreCheckedAgainstTheirUse)
              for (int i = 0; i < 40; ++i) t.corps[300 - 61 + i] = 31;
          },
          "liste 0 (octet 300) : pas de début de queue"},
-        {"tail without an end", [](ImageTable &t) {
+        {"tail without an end",
+         [](ImageTable &t) {
              for (int i = 3; i < 40; ++i) t.corps[300 - 61 + i] = 8;
-         }, "liste 0 (octet 302) : queue sans fin"},
+         },
+         "liste 0 (octet 302) : queue sans fin"},
         {"list index entry outside the body", [](ImageTable &t) { t.poser16(440, 5000); }, "liste 0 : commence"},
         {"grid choosing a list past the index", [](ImageTable &t) { t.corps[330 - 61 + 55] = 150; }, "liste 50"},
     };
@@ -215,7 +227,7 @@ TEST(BaseSegments, LoadsSegmentsByNumber)
     const uint8_t *s1 = moteur.voix.segment(1);
     ASSERT_EQ(s1[0], 3);
     EXPECT_EQ(s1[1] + s1[2] + s1[3], 6);
-    EXPECT_EQ(moteur.voix.segment(2), s1); // shared bytes
+    EXPECT_EQ(moteur.voix.segment(2), s1);   // shared bytes
     EXPECT_EQ(moteur.voix.segment(3)[0], 0); // beyond the count: silent
     moteur.voix.liberer();
 }

@@ -2,8 +2,8 @@
 // positions, and what happens when no thread can be started.
 #include "fichiers.h"
 
-#include "interface/lecture.h"
 #include "commun/marques_mots.h"
+#include "interface/lecture.h"
 #include "interface/moteur.h"
 #include "interface/vocane.h"
 

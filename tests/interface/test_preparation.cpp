@@ -1,7 +1,7 @@
+#include "commun/marques_mots.h"
+#include "interface/lecture.h"
 #include "interface/moteur.h"
 #include "texte/conversion_utf8.h"
-#include "interface/lecture.h"
-#include "commun/marques_mots.h"
 #include "texte/marquage.h"
 
 #include <gtest/gtest.h>
@@ -30,16 +30,18 @@ TEST(ConversionUtf8, ScoresAndConvertsSequences)
 {
     remplirTablesConversion();
     const Conversion cas[] = {
-        {"\xC3\xA9", true, "\xE9"},                 // é
-        {"\xE9t\xE9", false, "t"},                  // Windows-1252 é: dropped, not UTF-8
-        {"bonjour", false, "bonjour"},              // ASCII scores 0
+        {"\xC3\xA9", true, "\xE9"},                     // é
+        {"\xE9t\xE9", false, "t"},                      // Windows-1252 é: dropped, not UTF-8
+        {"bonjour", false, "bonjour"},                  // ASCII scores 0
         {"\xC2\x80\xC2\xA0\xC3\xA0", true, "\xA0\xE0"}, // U+0080 dropped, NBSP kept
         {"\xE2\x80\x99\xE2\x82\xAC", true, "\x92\x80"}, // ’ and €
-        {"a\xE2\x80\x8B", false, "a"},              // U+200B: dropped, -1
-        {"a\xE2\x80\x8D", true, "a"},               // U+200D: dropped, +10
-        {"\xC3\x41\xC3\xA9", false, "\xE9"},        // lead + ASCII: both lost, -10
-        {"\xC5\x93uf", true, "\x9C" "uf"},          // œ
-        {"x\xC3", false, "x"},                      // text ends inside a sequence
+        {"a\xE2\x80\x8B", false, "a"},                  // U+200B: dropped, -1
+        {"a\xE2\x80\x8D", true, "a"},                   // U+200D: dropped, +10
+        {"\xC3\x41\xC3\xA9", false, "\xE9"},            // lead + ASCII: both lost, -10
+        {"\xC5\x93uf", true,
+         "\x9C"
+         "uf"},                // œ
+        {"x\xC3", false, "x"}, // text ends inside a sequence
         {"", false, ""},
     };
     for (const auto &c : cas) {
@@ -78,10 +80,10 @@ TEST(MarquerMots, PlacesMarksAndRecordsOffsets)
     const Marquage cas[] = {
         {"", M, {0, 0}},
         {"coucou c'est moi", "coucou" + M + " c'est" + M + " moi" + M, {0, 6, 12, 16}},
-        {"mot ", "mot" + M + " " + M, {0, 3, 4}},          // one word, two marks
-        {"  mot", "  mot" + M, {0, 5}},                  // no mark before the first word
-        {"un\tdeux", "un\tdeux" + M, {0, 7}},             // tab joins words
-        {"a\xF8z b", "a\xF8z" + M + " b" + M, {0, 3, 5}}, // lone F8 is ordinary
+        {"mot ", "mot" + M + " " + M, {0, 3, 4}},                                 // one word, two marks
+        {"  mot", "  mot" + M, {0, 5}},                                           // no mark before the first word
+        {"un\tdeux", "un\tdeux" + M, {0, 7}},                                     // tab joins words
+        {"a\xF8z b", "a\xF8z" + M + " b" + M, {0, 3, 5}},                         // lone F8 is ordinary
         {"a" + M + "b" + M + "c" + M, "a" + M + "b" + M + "c" + M, {0, 1, 4, 7}}, // host marks
     };
     for (const auto &c : cas) {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-using vocane::Reglages;
 using vocane::moteur;
+using vocane::Reglages;
 
 namespace {
 
@@ -15,12 +15,11 @@ struct CasBornes {
 TEST(Reglages, ClampRuleKeepsMinusOneAndClampsTheRest)
 {
     const CasBornes cas[] = {
-        {0, 7, 16, 15}, {0, 7, -5, 0}, {0, 7, -1, 7}, {0, 7, 0, 0}, {0, 7, 15, 15},
+        {0, 7, 16, 15}, {0, 7, -5, 0},   {0, 7, -1, 7},   {0, 7, 0, 0},    {0, 7, 15, 15},
         {-2, 4, -1, 4}, {-2, 4, -2, -2}, {-2, 4, -3, -2}, {-2, 4, 15, 15}, {-2, 4, 100, 15},
     };
     for (const auto &c : cas)
-        EXPECT_EQ(Reglages::regleBornes(c.avant, c.valeur, c.min), c.apres)
-            << "min " << c.min << " value " << c.valeur;
+        EXPECT_EQ(Reglages::regleBornes(c.avant, c.valeur, c.min), c.apres) << "min " << c.min << " value " << c.valeur;
 }
 
 TEST(Reglages, CounterRuleAddsOneAtZeroAndBelow)

@@ -4,15 +4,15 @@
 // when it is beside the checkout), and damaged copies of both files (chunks
 // repeated, cut, moved, bytes changed) are either refused with a reason or
 // speak no request for longer than ten times the intact files do.
-#include "interface/moteur.h"
-#include "donnees/base_segments.h"
-#include "generation/generateur.h"
-#include "texte/conversion_utf8.h"
-#include "interface/lecture.h"
-#include "phonetique/phonetiseur.h"
-#include "texte/pretraitement.h"
-#include "donnees/table_langue.h"
 #include "commun/tampons.h"
+#include "donnees/base_segments.h"
+#include "donnees/table_langue.h"
+#include "generation/generateur.h"
+#include "interface/lecture.h"
+#include "interface/moteur.h"
+#include "phonetique/phonetiseur.h"
+#include "texte/conversion_utf8.h"
+#include "texte/pretraitement.h"
 
 #include <gtest/gtest.h>
 
@@ -53,8 +53,8 @@ Octets lire(const std::string &chemin)
 std::string ecrire(const std::string &nom, const Octets &o)
 {
     static int numero = 0;
-    const std::string chemin = (std::filesystem::temp_directory_path() /
-                                ("vocane-bornes-" + std::to_string(getpid()) + "-" + std::to_string(++numero) + "-" + nom))
+    const std::string chemin = (std::filesystem::temp_directory_path() / ("vocane-bornes-" + std::to_string(getpid()) +
+                                                                          "-" + std::to_string(++numero) + "-" + nom))
                                    .string();
     std::ofstream f(chemin, std::ios::binary);
     f.write(reinterpret_cast<const char *>(o.data()), static_cast<std::streamsize>(o.size()));
@@ -64,8 +64,8 @@ std::string ecrire(const std::string &nom, const Octets &o)
 // One request through the translator as the speaking thread runs it; the
 // phoneme string is left in tampons().phonemes.
 struct Traduction {
-    std::size_t normalise = 0;  // bytes of the normalised text
-    std::size_t phonemes = 0;   // bytes of the phoneme string
+    std::size_t normalise = 0; // bytes of the normalised text
+    std::size_t phonemes = 0;  // bytes of the phoneme string
     int32_t plusLongMorceau = 0;
 };
 

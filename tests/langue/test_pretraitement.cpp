@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "interface/moteur.h"
-#include "texte/conversion_utf8.h"
+#include "commun/marques_mots.h"
+#include "commun/tampons.h"
+#include "donnees/table_langue.h"
+#include "formats/annexe_format.h"
 #include "generation/melodie.h"
 #include "interface/lecture.h"
-#include "commun/marques_mots.h"
-#include "formats/annexe_format.h"
+#include "interface/moteur.h"
+#include "texte/conversion_utf8.h"
 #include "texte/pretraitement.h"
-#include "donnees/table_langue.h"
-#include "commun/tampons.h"
 
 namespace {
 // The work buffers of the utterances this file translates.
@@ -32,29 +32,33 @@ vocane::Tampons &tampons()
 namespace {
 
 // UTF-8 source text to the engine's Windows-1252 marked text, rewritten.
-std::string reecrire(const std::string& texte, bool ponctuationLue = false) {
-    uint8_t* marque = vocane::preparerTexte(texte.c_str());
+std::string reecrire(const std::string &texte, bool ponctuationLue = false)
+{
+    uint8_t *marque = vocane::preparerTexte(texte.c_str());
     vocane::pretraiter(vocane::moteur.table.annexe, marque, tampons().pretraitement,
                        vocane::TAILLE_TAMPON_PRETRAITEMENT, ponctuationLue);
     delete[] marque;
-    return reinterpret_cast<const char*>(tampons().pretraitement);
+    return reinterpret_cast<const char *>(tampons().pretraitement);
 }
 
-std::string sansMarques(std::string s) {
+std::string sansMarques(std::string s)
+{
     for (size_t p = s.find("\xF8\xED"); p != std::string::npos; p = s.find("\xF8\xED")) s.erase(p, 2);
     if (!s.empty() && s.back() == '.') s.pop_back(); // the closing stop
     while (!s.empty() && s.back() == ' ') s.pop_back();
     return s;
 }
 
-int marques(const std::string& s) {
+int marques(const std::string &s)
+{
     int n = 0;
     for (size_t p = s.find("\xF8\xED"); p != std::string::npos; p = s.find("\xF8\xED", p + 2)) ++n;
     return n;
 }
 
 // Windows-1252 to UTF-8, for messages and expectations written in UTF-8.
-std::string utf8(const std::string& s) {
+std::string utf8(const std::string &s)
+{
     std::string r;
     for (unsigned char c : s) {
         if (c < 0x80) {
@@ -70,12 +74,13 @@ std::string utf8(const std::string& s) {
 }
 
 // The phoneme string without word marks, pauses and silences (27, 28, 34..37).
-std::string phonemes(const std::string& texte) {
-    uint8_t* marque = vocane::preparerTexte(texte.c_str());
+std::string phonemes(const std::string &texte)
+{
+    uint8_t *marque = vocane::preparerTexte(texte.c_str());
     vocane::traduire(marque, vocane::moteur.reglages, tampons());
     delete[] marque;
     std::string r;
-    for (const uint8_t* p = tampons().phonemes; *p; ++p)
+    for (const uint8_t *p = tampons().phonemes; *p; ++p)
         if (const int code = *p - 65; code != 30 && code != 27 && code != 28 && (code < 34 || code > 37))
             r += static_cast<char>(*p);
     return r;
@@ -83,7 +88,8 @@ std::string phonemes(const std::string& texte) {
 
 class Pretraitement : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    static void SetUpTestSuite()
+    {
         vocane::remplirTablesConversion();
         vocane::moteur.table.chargerTable(VOCANE_TABLE);
         vocane::moteur.reglages.fixerModePhonetique(0);
@@ -92,11 +98,12 @@ protected:
     }
 };
 
-TEST_F(Pretraitement, ReecritCeQueLesReglesLiraientMal) {
+TEST_F(Pretraitement, ReecritCeQueLesReglesLiraientMal)
+{
     ASSERT_TRUE(vocane::moteur.table.annexe.presente());
     struct Cas {
-        const char* texte;
-        const char* attendu;
+        const char *texte;
+        const char *attendu;
     };
     const Cas cas[] = {
         // ordinals
@@ -183,32 +190,33 @@ TEST_F(Pretraitement, ReecritCeQueLesReglesLiraientMal) {
         {"18", "18"},
         {"1 000", "1 000"},
         {"0 800 17", "0 800 dix-sept"},
-                {"123456789012", "123456789012"},
+        {"123456789012", "123456789012"},
     };
-    for (const auto& c : cas) {
+    for (const auto &c : cas) {
         const auto r = reecrire(c.texte);
         EXPECT_EQ(utf8(sansMarques(r)), c.attendu) << c.texte;
         // Words are rewritten between the marks, never across them.
-        uint8_t* marque = vocane::preparerTexte(c.texte);
-        EXPECT_EQ(marques(r), marques(reinterpret_cast<const char*>(marque))) << c.texte;
+        uint8_t *marque = vocane::preparerTexte(c.texte);
+        EXPECT_EQ(marques(r), marques(reinterpret_cast<const char *>(marque))) << c.texte;
         delete[] marque;
     }
 }
 
-TEST_F(Pretraitement, LaFinDuTexteFinitLeDernierMot) {
+TEST_F(Pretraitement, LaFinDuTexteFinitLeDernierMot)
+{
     vocane::Melodie plan;
     vocane::TamponsEnonce a = vocane::allouerTampons();
     a->phonemes[0] = 'A';
     ASSERT_TRUE(vocane::planifier(vocane::moteur.reglages, *a, plan)) << "the table has a melody";
     // A word alone is read as it is before a full stop and inside a sentence.
-    const char* mots[] = {"parler", "je", "sept", "ville", "Ils parlent", "minutes", "soleil", "Bonjour",
-                          "tranquille", "femme", "les enfants", "un ami", "monsieur", "1er", "la SNCF",
-                          "six", "dix", "huit", "J'en veux six", "cinquante-six", "il en reste 8"};
-    for (const char* m : mots) {
+    const char *mots[] = {
+        "parler",  "je",         "sept",  "ville",       "Ils parlent",   "minutes",       "soleil",
+        "Bonjour", "tranquille", "femme", "les enfants", "un ami",        "monsieur",      "1er",
+        "la SNCF", "six",        "dix",   "huit",        "J'en veux six", "cinquante-six", "il en reste 8"};
+    for (const char *m : mots) {
         const std::string seul = phonemes(m);
         EXPECT_EQ(seul, phonemes(std::string(m) + ".")) << m;
-        EXPECT_EQ(phonemes(std::string("Voici : ") + m + ", merci."),
-                  phonemes("Voici :") + seul + phonemes(", merci."))
+        EXPECT_EQ(phonemes(std::string("Voici : ") + m + ", merci."), phonemes("Voici :") + seul + phonemes(", merci."))
             << m;
     }
     // The text is closed with a full stop, unless it ends with punctuation
@@ -223,19 +231,22 @@ TEST_F(Pretraitement, LaFinDuTexteFinitLeDernierMot) {
 // Table files made of the real table's header and body followed by an annex.
 class AnnexeAbimee : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         std::ifstream f(VOCANE_TABLE, std::ios::binary);
         octets_.assign(std::istreambuf_iterator<char>(f), {});
         ASSERT_GT(octets_.size(), 61u);
         const int corps = static_cast<uint8_t>(octets_[58]) | (static_cast<uint8_t>(octets_[59]) << 8);
         octets_.resize(61 + static_cast<size_t>(corps));
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         std::remove(chemin_.c_str());
         vocane::moteur.table.chargerTable(VOCANE_TABLE);
     }
     // Loads the table with this annex; whether the annex was taken.
-    bool charger(const std::string& annexe) {
+    bool charger(const std::string &annexe)
+    {
         {
             std::ofstream f(chemin_, std::ios::binary | std::ios::trunc);
             f << octets_ << annexe;
@@ -244,7 +255,8 @@ protected:
         EXPECT_TRUE(vocane::moteur.table.chargee());
         return vocane::moteur.table.annexe.presente();
     }
-    static std::string section(uint8_t genre, const std::string& contenu) {
+    static std::string section(uint8_t genre, const std::string &contenu)
+    {
         std::string s(1, static_cast<char>(genre));
         s += static_cast<char>(contenu.size() & 0xFF);
         s += static_cast<char>(contenu.size() >> 8);
@@ -254,7 +266,8 @@ protected:
     std::string chemin_ = ::testing::TempDir() + "annexe_abimee.tab";
 };
 
-TEST_F(AnnexeAbimee, EstRefuseeEntiere) {
+TEST_F(AnnexeAbimee, EstRefuseeEntiere)
+{
     namespace ax = vocane::annexe;
     const std::string magie(ax::MAGIE_ANNEXE, ax::TAILLE_MAGIE);
     const std::string options = section(ax::OPTIONS, std::string("\x03\x00", 2));
@@ -265,7 +278,7 @@ TEST_F(AnnexeAbimee, EstRefuseeEntiere) {
     EXPECT_FALSE(charger("")) << "no annex";
 
     struct Cas {
-        const char* nom;
+        const char *nom;
         std::string annexe;
     };
     const Cas cas[] = {
@@ -278,7 +291,7 @@ TEST_F(AnnexeAbimee, EstRefuseeEntiere) {
         {"options of 3 bytes", magie + section(ax::OPTIONS, std::string("\x01\x00\x00", 3))},
         {"annex over 64 KiB", magie + std::string(70000, '\0')},
     };
-    for (const auto& c : cas) EXPECT_FALSE(charger(c.annexe)) << c.nom;
+    for (const auto &c : cas) EXPECT_FALSE(charger(c.annexe)) << c.nom;
     // Without its annex the table reads the end of a text as it always did,
     // and has no melody: the generator makes its periods as it always did.
     EXPECT_NE(phonemes("parler"), phonemes("parler."));
@@ -286,4 +299,4 @@ TEST_F(AnnexeAbimee, EstRefuseeEntiere) {
     EXPECT_FALSE(vocane::planifier(vocane::moteur.reglages, tampons(), plan));
 }
 
-}  // namespace
+} // namespace

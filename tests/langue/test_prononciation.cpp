@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "commun/tampons.h"
+#include "donnees/table_langue.h"
 #include "formats/inventaire_phonemes.h"
+#include "interface/lecture.h"
 #include "interface/moteur.h"
 #include "texte/conversion_utf8.h"
-#include "interface/lecture.h"
-#include "donnees/table_langue.h"
-#include "commun/tampons.h"
 
 namespace {
 // The work buffers of the utterances this file translates.
@@ -37,7 +37,8 @@ struct Entree {
     int ligne;
 };
 
-std::vector<Entree> lire(const std::string& chemin) {
+std::vector<Entree> lire(const std::string &chemin)
+{
     std::ifstream f(chemin);
     std::vector<Entree> r;
     std::string l;
@@ -66,29 +67,31 @@ std::map<int, std::string> inventaire()
 }
 
 // The distinctions the inventory does not make, and no spaces.
-std::string plier(const std::string& api) {
-    static const std::pair<std::string, std::string> paires[] = {
-        {"ɑ", "a"}, {"ɔ", "o"}, {"œ", "ø"}, {"g", "ɡ"}, {" ", ""}, {"r", "ʁ"}};
+std::string plier(const std::string &api)
+{
+    static const std::pair<std::string, std::string> paires[] = {{"ɑ", "a"}, {"ɔ", "o"}, {"œ", "ø"},
+                                                                 {"g", "ɡ"}, {" ", ""},  {"r", "ʁ"}};
     std::string s = api;
-    for (const auto& [de, vers] : paires)
+    for (const auto &[de, vers] : paires)
         for (size_t p = s.find(de); p != std::string::npos; p = s.find(de, p)) s.replace(p, de.size(), vers);
     return s;
 }
 
-std::string traduire(const std::string& texte, const std::map<int, std::string>& api) {
-    uint8_t* marque = vocane::preparerTexte(texte.c_str());
+std::string traduire(const std::string &texte, const std::map<int, std::string> &api)
+{
+    uint8_t *marque = vocane::preparerTexte(texte.c_str());
     vocane::traduire(marque, vocane::moteur.reglages, tampons());
     delete[] marque;
     std::string r;
     bool nasale = false;
-    for (const uint8_t* p = tampons().phonemes; *p; ++p) {
+    for (const uint8_t *p = tampons().phonemes; *p; ++p) {
         const int code = static_cast<uint8_t>(*p - 65);
         if (code == 3) {
             nasale = true;
             continue;
         }
         const auto it = api.find(code);
-        if (it == api.end()) continue;  // pause, word mark
+        if (it == api.end()) continue; // pause, word mark
         r += it->second;
         if (nasale && !it->second.empty()) {
             r += "\u0303";
@@ -100,8 +103,8 @@ std::string traduire(const std::string& texte, const std::map<int, std::string>&
 
 // The carrier sentence of familles.tsv: the colon and the comma keep any
 // liaison or elision away from the item.
-constexpr const char* AVANT = "Il a dit : ";
-constexpr const char* APRES = ", voilà.";
+constexpr const char *AVANT = "Il a dit : ";
+constexpr const char *APRES = ", voilà.";
 const std::string AVANT_API = "iladi", APRES_API = "vwala";
 
 struct Bilan {
@@ -109,16 +112,17 @@ struct Bilan {
     std::map<std::string, std::pair<int, int>> familles;
 };
 
-Bilan mesurer(const std::string& fichier, bool phrase, const std::map<int, std::string>& api) {
+Bilan mesurer(const std::string &fichier, bool phrase, const std::map<int, std::string> &api)
+{
     Bilan b;
-    for (const auto& e : lire(fichier)) {
+    for (const auto &e : lire(fichier)) {
         // A word is read alone as a sentence.
         const std::string texte = phrase ? e.texte : e.texte + ".";
         const auto obtenu = plier(traduire(texte, api));
         const bool juste = obtenu == plier(e.api);
         ++b.total;
         b.justes += juste;
-        auto& f = b.familles[e.famille];
+        auto &f = b.familles[e.famille];
         f.first += juste;
         ++f.second;
         if (!juste)
@@ -128,15 +132,16 @@ Bilan mesurer(const std::string& fichier, bool phrase, const std::map<int, std::
     return b;
 }
 
-void rapport(const char* nom, const Bilan& b) {
-    std::cout << nom << ": " << b.justes << "/" << b.total << " right ("
-              << (100.0 * b.justes / b.total) << "%)\n";
-    for (const auto& [f, jt] : b.familles) std::cout << "    " << f << " " << jt.first << "/" << jt.second << "\n";
+void rapport(const char *nom, const Bilan &b)
+{
+    std::cout << nom << ": " << b.justes << "/" << b.total << " right (" << (100.0 * b.justes / b.total) << "%)\n";
+    for (const auto &[f, jt] : b.familles) std::cout << "    " << f << " " << jt.first << "/" << jt.second << "\n";
 }
 
 class Prononciation : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    static void SetUpTestSuite()
+    {
         vocane::remplirTablesConversion();
         vocane::moteur.table.chargerTable(VOCANE_TABLE);
         vocane::moteur.reglages.fixerModePhonetique(0);
@@ -145,9 +150,10 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
-TEST_F(Prononciation, MotsAuDessusDuSeuil) {
+TEST_F(Prononciation, MotsAuDessusDuSeuil)
+{
     ASSERT_TRUE(vocane::moteur.table.chargee()) << VOCANE_TABLE;
     const auto b = mesurer(VOCANE_TESTS "/mots.tsv", false, inventaire());
     rapport("words", b);
@@ -155,7 +161,8 @@ TEST_F(Prononciation, MotsAuDessusDuSeuil) {
     EXPECT_GE(100.0 * b.justes / b.total, SEUIL_MOTS);
 }
 
-TEST_F(Prononciation, PhrasesAuDessusDuSeuil) {
+TEST_F(Prononciation, PhrasesAuDessusDuSeuil)
+{
     ASSERT_TRUE(vocane::moteur.table.chargee()) << VOCANE_TABLE;
     const auto b = mesurer(VOCANE_TESTS "/phrases.tsv", true, inventaire());
     rapport("phrases", b);
@@ -164,7 +171,8 @@ TEST_F(Prononciation, PhrasesAuDessusDuSeuil) {
 }
 
 // Words never used to tune the rules: reported, with a lower bar.
-TEST_F(Prononciation, MotsInedits) {
+TEST_F(Prononciation, MotsInedits)
+{
     ASSERT_TRUE(vocane::moteur.table.chargee()) << VOCANE_TABLE;
     const auto b = mesurer(VOCANE_TESTS "/mots-inedits.tsv", false, inventaire());
     rapport("held-out words", b);
@@ -173,7 +181,8 @@ TEST_F(Prononciation, MotsInedits) {
 
 // A second held-out list, of ordinary words written before the rules were
 // changed for them: reported, with its own bar.
-TEST_F(Prononciation, MotsCourants) {
+TEST_F(Prononciation, MotsCourants)
+{
     ASSERT_TRUE(vocane::moteur.table.chargee()) << VOCANE_TABLE;
     const auto b = mesurer(VOCANE_TESTS "/mots-courants.tsv", false, inventaire());
     rapport("ordinary held-out words", b);
@@ -188,8 +197,8 @@ TEST_F(Prononciation, MotsCourants) {
 namespace {
 
 struct SeuilFamille {
-    const char* famille;
-    double seul, phrase;  // percent of items right
+    const char *famille;
+    double seul, phrase; // percent of items right
 };
 
 constexpr SeuilFamille SEUILS_FAMILLES[] = {
@@ -220,29 +229,30 @@ constexpr SeuilFamille SEUILS_FAMILLES[] = {
     {"x-w", 91.6, 91.6},
 };
 
-
 struct Lecture {
     Entree entree;
     std::string seul, phrase, attendu;
 };
 
-std::vector<Lecture> lireFamilles(const std::map<int, std::string>& api) {
+std::vector<Lecture> lireFamilles(const std::map<int, std::string> &api)
+{
     std::vector<Lecture> r;
-    for (const auto& e : lire(VOCANE_TESTS "/familles.tsv"))
-        r.push_back({e, plier(traduire(e.texte, api)),
-                     plier(traduire(std::string(AVANT) + e.texte + APRES, api)), plier(e.api)});
+    for (const auto &e : lire(VOCANE_TESTS "/familles.tsv"))
+        r.push_back({e, plier(traduire(e.texte, api)), plier(traduire(std::string(AVANT) + e.texte + APRES, api)),
+                     plier(e.api)});
     return r;
 }
 
-}  // namespace
+} // namespace
 
-TEST_F(Prononciation, FamillesAuDessusDeLeurSeuil) {
+TEST_F(Prononciation, FamillesAuDessusDeLeurSeuil)
+{
     ASSERT_TRUE(vocane::moteur.table.chargee()) << VOCANE_TABLE;
     const auto lectures = lireFamilles(inventaire());
     ASSERT_GE(lectures.size(), 650u);
-    std::map<std::string, std::array<int, 3>> familles;  // alone right, in sentence right, items
-    for (const auto& l : lectures) {
-        auto& f = familles[l.entree.famille];
+    std::map<std::string, std::array<int, 3>> familles; // alone right, in sentence right, items
+    for (const auto &l : lectures) {
+        auto &f = familles[l.entree.famille];
         const bool seul = l.seul == l.attendu, phrase = l.phrase == AVANT_API + l.attendu + APRES_API;
         f[0] += seul;
         f[1] += phrase;
@@ -253,8 +263,8 @@ TEST_F(Prononciation, FamillesAuDessusDeLeurSeuil) {
                       << (phrase ? "=" : l.phrase) << "\n";
     }
     std::map<std::string, SeuilFamille> seuils;
-    for (const auto& s : SEUILS_FAMILLES) seuils[s.famille] = s;
-    for (const auto& [nom, f] : familles) {
+    for (const auto &s : SEUILS_FAMILLES) seuils[s.famille] = s;
+    for (const auto &[nom, f] : familles) {
         const double seul = 100.0 * f[0] / f[2], phrase = 100.0 * f[1] / f[2];
         std::cout << "    " << nom << "  alone " << f[0] << "/" << f[2] << " (" << seul << "%)  in sentence " << f[1]
                   << "/" << f[2] << " (" << phrase << "%)\n";
@@ -266,15 +276,16 @@ TEST_F(Prononciation, FamillesAuDessusDeLeurSeuil) {
         EXPECT_GE(seul, it->second.seul) << nom << ", alone";
         EXPECT_GE(phrase, it->second.phrase) << nom << ", in the sentence";
     }
-    for (const auto& s : SEUILS_FAMILLES) EXPECT_TRUE(familles.count(s.famille)) << s.famille << " is not in the file";
+    for (const auto &s : SEUILS_FAMILLES) EXPECT_TRUE(familles.count(s.famille)) << s.famille << " is not in the file";
 }
 
 // A word alone is said as inside a sentence: the sentence gives the carrier's
 // sounds around exactly the item's sounds alone.
-TEST_F(Prononciation, FamillesSeulesCommeEnPhrase) {
+TEST_F(Prononciation, FamillesSeulesCommeEnPhrase)
+{
     ASSERT_TRUE(vocane::moteur.table.chargee()) << VOCANE_TABLE;
     int ecarts = 0;
-    for (const auto& l : lireFamilles(inventaire())) {
+    for (const auto &l : lireFamilles(inventaire())) {
         if (l.phrase == AVANT_API + l.seul + APRES_API) continue;
         ++ecarts;
         ADD_FAILURE() << "familles.tsv:" << l.entree.ligne << "  " << l.entree.famille << "  " << l.entree.texte

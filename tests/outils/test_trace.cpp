@@ -33,9 +33,8 @@ TEST(Trace, SymbolFileLinesAndDamagedOnes)
     const struct {
         int32_t decalage;
         const char *nom;
-    } cas[] = {{9, ""},           {10, "f:1  un texte"}, {15, "f:1  un texte"}, {20, "f:2  "},
-               {35, "f:2  "},     {65, "f:2  "},         {70, "f:8  a\tb"},     {80, "f:9\r  "},
-               {95, "fin  "}};
+    } cas[] = {{9, ""},       {10, "f:1  un texte"}, {15, "f:1  un texte"}, {20, "f:2  "}, {35, "f:2  "},
+               {65, "f:2  "}, {70, "f:8  a\tb"},     {80, "f:9\r  "},       {95, "fin  "}};
     for (const auto &c : cas) EXPECT_EQ(t.nommer(c.decalage), c.nom) << c.decalage;
     EXPECT_FALSE(Trace().chargerSymboles("/nonexistent/Vocane.sym"));
 }

@@ -4,8 +4,8 @@
 #ifndef VOCANE_TESTS_ASSEMBLEUR_H
 #define VOCANE_TESTS_ASSEMBLEUR_H
 
-#include "interface/moteur.h"
 #include "donnees/table_langue.h"
+#include "interface/moteur.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -21,13 +21,24 @@ namespace essai {
 
 // Header words, by their index (file offset / 2).
 enum class Champ : int {
-    pliage = 0, classes = 1, lettres = 2, signes = 3,
-    chiffres = 6, dizaines = 7, puissances = 8,
-    zero = 9, un = 10, cent = 11, centMultiple = 12,
-    regles = 25, huit = 26, sixDix = 27, nombre = 28,
+    pliage = 0,
+    classes = 1,
+    lettres = 2,
+    signes = 3,
+    chiffres = 6,
+    dizaines = 7,
+    puissances = 8,
+    zero = 9,
+    un = 10,
+    cent = 11,
+    centMultiple = 12,
+    regles = 25,
+    huit = 26,
+    sixDix = 27,
+    nombre = 28,
 };
 
-constexpr int ENTETE = vocane::TableLangue::TAILLE_ENTETE; // 61
+constexpr int ENTETE = vocane::TableLangue::TAILLE_ENTETE;  // 61
 constexpr int FIN = 80, LISTE = 81, SUITE = 82, QUEUE = 83; // control bytes
 
 class Assembleur {
@@ -96,8 +107,7 @@ public:
         return mot(operande);
     }
     // Follow string: its characters, 0, codes, control byte, operand.
-    Assembleur &suite(const std::string &caracteres, std::initializer_list<int> codes, int controle,
-                      Etiquette cible)
+    Assembleur &suite(const std::string &caracteres, std::initializer_list<int> codes, int controle, Etiquette cible)
     {
         for (unsigned char c : caracteres) octet(c);
         octet(0);
@@ -150,8 +160,9 @@ public:
 
     static void chargerImage(const std::vector<uint8_t> &octets)
     {
-        const std::string chemin = (std::filesystem::temp_directory_path() /
-                                    ("vocane-phonetique-" + std::to_string(getpid()) + ".tab")).string();
+        const std::string chemin =
+            (std::filesystem::temp_directory_path() / ("vocane-phonetique-" + std::to_string(getpid()) + ".tab"))
+                .string();
         {
             std::ofstream f(chemin, std::ios::binary);
             f.write(reinterpret_cast<const char *>(octets.data()), static_cast<std::streamsize>(octets.size()));

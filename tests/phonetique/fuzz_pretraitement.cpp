@@ -10,12 +10,12 @@
 //   [3..]    the annex: L bytes
 //   then     the text (a NUL is added)
 #include "commun/marques_mots.h"
+#include "commun/tampons.h"
+#include "donnees/annexe_langue.h"
+#include "formats/annexe_format.h"
 #include "interface/moteur.h"
 #include "texte/marquage.h"
-#include "formats/annexe_format.h"
-#include "donnees/annexe_langue.h"
 #include "texte/pretraitement.h"
-#include "commun/tampons.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -50,18 +50,25 @@ const std::string &annexeSaine()
         std::string s(ax::MAGIE_ANNEXE, ax::TAILLE_MAGIE);
         s += section(ax::OPTIONS, "\x03\x00"s);
         std::string nombres;
-        const char *mots[] = {"0", "z", "1", "un", "2", "deux", "3", "trois", "4", "quatre", "5", "cinq",
-                              "6", "six", "7", "sept", "8", "huit", "9", "neuf", "10", "dix", "11", "onze",
-                              "12", "douze", "13", "treize", "14", "quatorze", "15", "quinze", "16", "seize",
-                              "20", "vingt", "30", "trente", "40", "quarante", "50", "cinquante", "60",
-                              "soixante", "80", "quatre-vingt", "100", "cent", "1000", "mille", "1000000",
-                              "million", "1000000000", "milliard", "et", "et", "-", "moins"};
+        const char *mots[] = {
+            "0",       "z",         "1",          "un",       "2",  "deux",         "3",   "trois",  "4",    "quatre",
+            "5",       "cinq",      "6",          "six",      "7",  "sept",         "8",   "huit",   "9",    "neuf",
+            "10",      "dix",       "11",         "onze",     "12", "douze",        "13",  "treize", "14",   "quatorze",
+            "15",      "quinze",    "16",         "seize",    "20", "vingt",        "30",  "trente", "40",   "quarante",
+            "50",      "cinquante", "60",         "soixante", "80", "quatre-vingt", "100", "cent",   "1000", "mille",
+            "1000000", "million",   "1000000000", "milliard", "et", "et",           "-",   "moins"};
         for (const char *m : mots) nombres += std::string(m) + '\0';
         s += section(ax::NOMBRES, nombres);
-        s += section(ax::ORDINAUX, "-\0i\xE8me\0" "1\0premier\0" "1f\0premi\xE8re\0" "un\0uni\xE8me\0"s);
-        s += section(ax::UNITES, "km\0kilom\xE8tre|kilom\xE8tres\0" "h\0heure|heures\0" "%\0pour cent\0"s);
+        s += section(ax::ORDINAUX, "-\0i\xE8me\0"
+                                   "1\0premier\0"
+                                   "1f\0premi\xE8re\0"
+                                   "un\0uni\xE8me\0"s);
+        s += section(ax::UNITES, "km\0kilom\xE8tre|kilom\xE8tres\0"
+                                 "h\0heure|heures\0"
+                                 "%\0pour cent\0"s);
         s += section(ax::MONNAIES, "\x80\0euro|euros\0"s);
-        s += section(ax::MOIS, "12\0d\xE9" "cembre\0"s);
+        s += section(ax::MOIS, "12\0d\xE9"
+                               "cembre\0"s);
         s += section(ax::TITRES, "M.\0monsieur\0"s);
         s += section(ax::ABREVIATIONS, "etc.\0et cetera\0"s);
         s += section(ax::LETTRES, "A\0a\0B\0b\xE9\0C\0c\xE9\0S\0esse\0"s);
@@ -111,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, std::size_t taille
     std::size_t fin = 0;
     while (fin < static_cast<std::size_t>(vocane::TAILLE_TAMPON_PRETRAITEMENT) && sortie[fin] != 0) ++fin;
     if (fin == static_cast<std::size_t>(vocane::TAILLE_TAMPON_PRETRAITEMENT)) std::abort(); // no NUL
-    if (marques(sortie) != marques(marque.data())) std::abort();                           // a mark lost or made
+    if (marques(sortie) != marques(marque.data())) std::abort();                            // a mark lost or made
     annexe.liberer();
     return 0;
 }

@@ -11,9 +11,9 @@
 //   then     the text (a NUL is added)
 #include "table_essai.h"
 
+#include "commun/tampons.h"
 #include "interface/moteur.h"
 #include "phonetique/phonetiseur.h"
-#include "commun/tampons.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -27,7 +27,10 @@ namespace essai {
 constexpr int REPETITION = 0xA0; // caractereRepetition of the test table
 constexpr int CODE_LETTRE = 128; // code of 'A'
 
-inline int codeLettre(char l) { return CODE_LETTRE + (l - 'A'); }
+inline int codeLettre(char l)
+{
+    return CODE_LETTRE + (l - 'A');
+}
 
 class TableEssai {
 public:
@@ -124,9 +127,12 @@ public:
         a.entete(Champ::regles, defaut);
         for (int ch = 32; ch <= 255; ++ch) {
             const auto &propre = listes[static_cast<std::size_t>(ch)];
-            if (propre) a.adresse(*propre);
-            else if (ch >= 'A' && ch <= 'Z') a.adresse(lettres[ch - 'A']);
-            else a.adresse(muette);
+            if (propre)
+                a.adresse(*propre);
+            else if (ch >= 'A' && ch <= 'Z')
+                a.adresse(lettres[ch - 'A']);
+            else
+                a.adresse(muette);
         }
         for (auto &f : fin_) f(a);
         a.charger();
@@ -153,19 +159,32 @@ inline std::string lire(const uint8_t *s)
     for (; *s != 0; ++s) {
         const int code = static_cast<uint8_t>(*s - 65);
         std::string nom;
-        if (code == 30) nom = "|";
-        else if (code >= 40 && code <= 56) nom = "C[" + std::to_string(code - 40) + "]";
-        else if (code == 57) nom = "Z";
-        else if (code == 58) nom = "U";
-        else if (code == 59) nom = "H1";
-        else if (code == 60) nom = "Hn";
-        else if (code >= 61 && code <= 69) nom = "D[" + std::to_string(code - 60) + "]";
-        else if (code >= 70 && code <= 72) nom = "P[" + std::to_string(code - 70) + "]";
-        else if (code == 73) nom = ">Huit";
-        else if (code == 74) nom = ">SixDix";
-        else if (code == 75) nom = ">Nombre";
-        else if (code >= CODE_LETTRE && code < CODE_LETTRE + 26) nom = std::string(1, static_cast<char>('a' + code - CODE_LETTRE));
-        else nom = "(" + std::to_string(code) + ")";
+        if (code == 30)
+            nom = "|";
+        else if (code >= 40 && code <= 56)
+            nom = "C[" + std::to_string(code - 40) + "]";
+        else if (code == 57)
+            nom = "Z";
+        else if (code == 58)
+            nom = "U";
+        else if (code == 59)
+            nom = "H1";
+        else if (code == 60)
+            nom = "Hn";
+        else if (code >= 61 && code <= 69)
+            nom = "D[" + std::to_string(code - 60) + "]";
+        else if (code >= 70 && code <= 72)
+            nom = "P[" + std::to_string(code - 70) + "]";
+        else if (code == 73)
+            nom = ">Huit";
+        else if (code == 74)
+            nom = ">SixDix";
+        else if (code == 75)
+            nom = ">Nombre";
+        else if (code >= CODE_LETTRE && code < CODE_LETTRE + 26)
+            nom = std::string(1, static_cast<char>('a' + code - CODE_LETTRE));
+        else
+            nom = "(" + std::to_string(code) + ")";
         if (!r.empty()) r += ' ';
         r += nom;
     }

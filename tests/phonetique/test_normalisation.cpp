@@ -61,7 +61,8 @@ protected:
         std::vector<uint8_t> sortie(256, 0xCC);
         Phonetiseur p(vocane::moteur.table, vocane::moteur.reglages);
         p.lirePhonetique(entree.data(), sortie.data(), 256);
-        return {sortie.begin(), sortie.begin() + static_cast<long>(std::strlen(reinterpret_cast<char *>(sortie.data())))};
+        return {sortie.begin(),
+                sortie.begin() + static_cast<long>(std::strlen(reinterpret_cast<char *>(sortie.data())))};
     }
 };
 
@@ -78,10 +79,10 @@ TEST_F(Normalisation, FoldsCopiesAndCollapsesRuns)
         {"Brrrr", "B4" + R + "R "},
         {"aa", "AA"},
         {"............", "12" + R + ". "},
-        {"aAa", "AAA"},                 // raw bytes differ: no run
-        {"111", "111"},                 // digits never collapse
-        {"   ", "   "},                 // nor spaces
-        {"\xE9\xE9\xE9", "EEE"},        // nor bytes above 127
+        {"aAa", "AAA"},          // raw bytes differ: no run
+        {"111", "111"},          // digits never collapse
+        {"   ", "   "},          // nor spaces
+        {"\xE9\xE9\xE9", "EEE"}, // nor bytes above 127
         {"ab" + MARQUE + " c", "AB" + MARQUE + " C"},
         {"xx" + MARQUE + "x", "XX" + MARQUE + "X"}, // a run never spans a mark
     };
@@ -122,9 +123,9 @@ TEST_F(Normalisation, PhoneticInputGivesOneCodePerSign)
     EXPECT_EQ(phonetique("Ab"), (std::vector<int>{A, B}));
     EXPECT_EQ(phonetique(",:"), (std::vector<int>{92, 93}));
     EXPECT_EQ(phonetique("a" + MARQUE + "b"), (std::vector<int>{A, 95, B}));
-    EXPECT_EQ(phonetique("0 9!?"), std::vector<int>{});           // digits, space, punctuation dropped
+    EXPECT_EQ(phonetique("0 9!?"), std::vector<int>{});                  // digits, space, punctuation dropped
     EXPECT_EQ(phonetique("\xE9"), std::vector<int>{'E' - 'A' + 1 + 65}); // folded, then the letter's code
-    EXPECT_EQ(phonetique("\xAE"), std::vector<int>{67});           // 174 is code 2
+    EXPECT_EQ(phonetique("\xAE"), std::vector<int>{67});                 // 174 is code 2
     // Signs are the 23 characters from R - 30; the test table gives them 100 + k.
     EXPECT_EQ(phonetique(std::string(1, static_cast<char>(REPETITION - 30))), std::vector<int>{(100 + 65) % 256});
 }
@@ -141,7 +142,8 @@ TEST(Primitives, PendingCodeIsWrittenOnlyAcrossTheBoundaryBetween9And10)
         {12, 15, {80}},
         {0, 15, {80}},
         {-1, 5, {70}},
-        {12, -56, {77, 9}}, // a code from 128 up is negative, so below 10; 200 + 65 wraps to 9
+        {12, -56, {77, 9}}, // a code from 128 up is negative, so below 10; 200 + 65
+                            // wraps to 9
         {3, -56, {9}},
     };
     for (const auto &c : cas) {

@@ -56,9 +56,9 @@ TEST(Regles, BavardLetsClassBytes1And2MatchAnyCharacter)
         int bavard;
         std::string attendu;
     } cas[] = {
-        {0, "(18)"}, // by class only
-        {1, "(12)"}, // both answer to anything
-        {2, "(11)"}, // class byte 1 answers to anything, 2 only by class
+        {0, "(18)"},  // by class only
+        {1, "(12)"},  // both answer to anything
+        {2, "(11)"},  // class byte 1 answers to anything, 2 only by class
         {-3, "(11)"}, // any other nonzero value acts as 2
     };
     for (const auto &c : cas) {
@@ -219,8 +219,11 @@ TEST(Regles, ObserverSeesMatchedRulesAndNumbers)
         const std::vector<uint8_t> entree = octetsDe(texte);
         std::vector<uint8_t> sortie(64);
         vocane::Phonetiseur p(vocane::moteur.table, vocane::moteur.reglages);
-        p.observer([](void *c, EvenementTrace quoi, int32_t ou) { static_cast<std::vector<Vu> *>(c)->push_back({quoi, ou}); },
-                   &vus);
+        p.observer(
+            [](void *c, EvenementTrace quoi, int32_t ou) {
+                static_cast<std::vector<Vu> *>(c)->push_back({quoi, ou});
+            },
+            &vus);
         p.appliquerRegles(entree.data(), sortie.data(), 64);
         vus.resize(2);
         return vus;

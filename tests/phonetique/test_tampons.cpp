@@ -2,9 +2,9 @@
 // buffers hold the worst case of a 10000-byte text.
 #include "table_essai.h"
 
-#include "interface/moteur.h"
-#include "interface/lecture.h"
 #include "commun/tampons.h"
+#include "interface/lecture.h"
+#include "interface/moteur.h"
 
 #include <cstring>
 #include <memory>
@@ -24,7 +24,10 @@ using namespace essai;
 
 namespace {
 
-std::string fin(const std::string &s, std::size_t n) { return s.size() <= n ? s : s.substr(s.size() - n); }
+std::string fin(const std::string &s, std::size_t n)
+{
+    return s.size() <= n ? s : s.substr(s.size() - n);
+}
 
 TEST(Tampons, WorstCaseTextReachesThePhonemeStringWhole)
 {

@@ -12,9 +12,9 @@
 // vocStop does. --sobre leaves out the monitor and the polling of the word
 // index, to measure the output's own processor time. --lent spends US
 // microseconds on every 20 ms block, as a generator does (the synthetic one
-// is instant, which hides a device that plays ahead of the writer). Results go to standard output as `name=value` lines; the exit
-// status is 0 when the word index counted down as it should and the stop (if
-// any) returned in time, 2 when the device could not be opened, 1 otherwise.
+// is instant, which hides a device that plays ahead of the writer). Results go to standard output as `name=value`
+// lines; the exit status is 0 when the word index counted down as it should and the stop (if any) returned in time, 2
+// when the device could not be opened, 1 otherwise.
 #include "interface/moteur.h"
 #include "son/peripherique_alsa.h"
 #include "son/sortie_son.h"
@@ -68,8 +68,10 @@ std::vector<int16_t> synthetiser(int nombreMots, std::vector<Mot> &mots)
             phase += 2.0 * M_PI * f / FREQUENCE;
             const int bord = 100; // 10 ms raised-cosine edges
             double enveloppe = 1.0;
-            if (i < bord) enveloppe = 0.5 - 0.5 * std::cos(M_PI * i / bord);
-            else if (i >= duree - bord) enveloppe = 0.5 - 0.5 * std::cos(M_PI * (duree - i) / bord);
+            if (i < bord)
+                enveloppe = 0.5 - 0.5 * std::cos(M_PI * i / bord);
+            else if (i >= duree - bord)
+                enveloppe = 0.5 - 0.5 * std::cos(M_PI * (duree - i) / bord);
             s.push_back(static_cast<int16_t>(std::lround(9000.0 * enveloppe * std::sin(phase))));
         }
         s.insert(s.end(), 60 * FREQUENCE / 1000, 0);
@@ -102,7 +104,10 @@ void ecrireEntete(std::FILE *f, uint32_t echantillons)
     ecrire32(f, donnees);
 }
 
-double ms(Horloge::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double ms(Horloge::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 // Frames heard since the start, from the device's cursor (unwrapped: it is
 // read far more often than once a ring).
@@ -143,11 +148,16 @@ int main(int argc, char **argv)
     int lentUs = 0;     // time spent making each block, as a real generator does
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--wave" && i + 1 < argc) nomWave = argv[++i];
-        else if (a == "--mots" && i + 1 < argc) nombreMots = std::atoi(argv[++i]);
-        else if (a == "--arret" && i + 1 < argc) arretMs = std::atoi(argv[++i]);
-        else if (a == "--sobre") sobre = true;
-        else if (a == "--lent" && i + 1 < argc) lentUs = std::atoi(argv[++i]);
+        if (a == "--wave" && i + 1 < argc)
+            nomWave = argv[++i];
+        else if (a == "--mots" && i + 1 < argc)
+            nombreMots = std::atoi(argv[++i]);
+        else if (a == "--arret" && i + 1 < argc)
+            arretMs = std::atoi(argv[++i]);
+        else if (a == "--sobre")
+            sobre = true;
+        else if (a == "--lent" && i + 1 < argc)
+            lentUs = std::atoi(argv[++i]);
         else {
             std::fprintf(stderr, "essai_son: unknown argument %s\n", a.c_str());
             return 1;
@@ -273,7 +283,8 @@ int main(int argc, char **argv)
     }
 
     if (std::getenv("ESSAI_SON_TRACE") != nullptr)
-        for (const auto &p : ecoute.points) std::fprintf(stderr, "%.1f %lld\n", ms(p.first - debut), static_cast<long long>(p.second));
+        for (const auto &p : ecoute.points)
+            std::fprintf(stderr, "%.1f %lld\n", ms(p.first - debut), static_cast<long long>(p.second));
     bool succes = true;
     const Horloge::time_point premier = ecoute.quand(1);
     std::printf("echantillons_ecrits=%d\n", ecrits.load());
@@ -311,7 +322,8 @@ int main(int argc, char **argv)
         succes = false;
     }
     std::printf("mots_vus=%d\n", nombreMots - attendu);
-    if (retards > 0) std::printf("retard_index_moyen_ms=%.1f\nretard_index_max_ms=%.1f\n", retardSomme / retards, retardMax);
+    if (retards > 0)
+        std::printf("retard_index_moyen_ms=%.1f\nretard_index_max_ms=%.1f\n", retardSomme / retards, retardMax);
 
     if (arretMs >= 0) {
         std::printf("arret_ms=%.1f\n", arretDureeMs);

@@ -42,7 +42,10 @@ std::unique_ptr<vocane::PeripheriqueSon> fabriquerSuivi()
     return p;
 }
 
-double ms(Horloge::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double ms(Horloge::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 } // namespace
 
@@ -52,10 +55,14 @@ int main(int argc, char **argv)
     int arretMs = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--donnees" && i + 1 < argc) donnees = argv[++i];
-        else if (a == "--wave" && i + 1 < argc) wave = argv[++i];
-        else if (a == "--arret" && i + 1 < argc) arretMs = std::atoi(argv[++i]);
-        else texte = a;
+        if (a == "--donnees" && i + 1 < argc)
+            donnees = argv[++i];
+        else if (a == "--wave" && i + 1 < argc)
+            wave = argv[++i];
+        else if (a == "--arret" && i + 1 < argc)
+            arretMs = std::atoi(argv[++i]);
+        else
+            texte = a;
     }
     if (wave.empty() || texte.empty()) {
         std::fprintf(stderr, "usage: hote_son --donnees DIR --wave FILE [--arret MS] TEXT\n");

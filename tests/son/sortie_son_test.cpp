@@ -19,7 +19,10 @@ constexpr int ANNEAU = 10000;
 
 // A signal that is never silent and never repeats within a ring: a block
 // heard twice, out of order or not at all shows in what the card played.
-int16_t signal(int i) { return static_cast<int16_t>(i % 30000 + 1); }
+int16_t signal(int i)
+{
+    return static_cast<int16_t>(i % 30000 + 1);
+}
 
 class SortieSonSimulee : public ::testing::Test {
 protected:
@@ -150,8 +153,8 @@ TEST_F(SortieSonSimulee, PauseQuandLAvanceTombeSousQuatreBlocs)
 // while the player has not, and spanning several laps.
 TEST_F(SortieSonSimulee, LaVidangeFinitApresLeDernierEchantillon)
 {
-    const int longueurs[] = {0, 10, 3 * BLOC + 50, 10 * BLOC, 30 * BLOC + 77,
-                             52 * BLOC + 100, 50 * BLOC, 120 * BLOC + 3};
+    const int longueurs[] = {
+        0, 10, 3 * BLOC + 50, 10 * BLOC, 30 * BLOC + 77, 52 * BLOC + 100, 50 * BLOC, 120 * BLOC + 3};
     for (int longueur : longueurs) {
         SCOPED_TRACE(longueur);
         CarteSimulee carteCas;
@@ -248,7 +251,9 @@ TEST_F(SortieSonSimulee, IndexMotSuitLeBlocEntendu)
     EXPECT_EQ(decalages, 0) << "indexMot is the count of the block under the cursor";
     for (size_t k = 0; k < vus.size(); ++k) {
         EXPECT_TRUE(enregistrees.count(vus[k])) << vus[k];
-        if (k > 0) { EXPECT_LE(vus[k], vus[k - 1]) << "counts down"; }
+        if (k > 0) {
+            EXPECT_LE(vus[k], vus[k - 1]) << "counts down";
+        }
     }
     EXPECT_LT(vus.back(), 40);
 }
@@ -326,7 +331,10 @@ TEST_F(SortieSonSimulee, PeripheriqueIndisponibleRienNEstJoue)
 // The default device comes from the installed maker: what the engine's
 // streams and peripheriqueDisponible open.
 CarteSimulee *carteFabrique = nullptr;
-std::unique_ptr<PeripheriqueSon> fabriqueSimulee() { return peripheriqueSimule(*carteFabrique); }
+std::unique_ptr<PeripheriqueSon> fabriqueSimulee()
+{
+    return peripheriqueSimule(*carteFabrique);
+}
 
 TEST_F(SortieSonSimulee, LaFabriqueInstalleeDonneLePeripherique)
 {

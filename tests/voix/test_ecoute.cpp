@@ -12,30 +12,34 @@ using namespace vocane::voix;
 
 namespace {
 
-std::vector<int> codes(const Voix& v, std::initializer_list<const char*> noms) {
+std::vector<int> codes(const Voix &v, std::initializer_list<const char *> noms)
+{
     std::vector<int> c;
-    for (const char* n : noms) c.push_back(*v.inventaire.code(n));
+    for (const char *n : noms) c.push_back(*v.inventaire.code(n));
     return c;
 }
 
-EcouteVoix& ecoute() {
+EcouteVoix &ecoute()
+{
     static EcouteVoix e(voixBaryto(), VOCANE_DONNEES "/phonemes.txt", VOCANE_DONNEES "/langue/francais.regles");
     return e;
 }
 
-double periodeMediane(const ResultatEcoute& r) {
+double periodeMediane(const ResultatEcoute &r)
+{
     std::vector<int> l;
     for (auto p : r.periodes) l.push_back(p.longueur);
     std::sort(l.begin(), l.end());
     return l[l.size() / 2];
 }
 
-}  // namespace
+} // namespace
 
-TEST(Ecoute, EveryPairOfPhonemesPlaysWithPeriodsOfOneTo255) {
-    const Voix& v = voixBaryto();
-    for (const auto& a : v.inventaire.phonemes())
-        for (const auto& b : v.inventaire.phonemes()) {
+TEST(Ecoute, EveryPairOfPhonemesPlaysWithPeriodsOfOneTo255)
+{
+    const Voix &v = voixBaryto();
+    for (const auto &a : v.inventaire.phonemes())
+        for (const auto &b : v.inventaire.phonemes()) {
             for (ReglagesEcoute r : {ReglagesEcoute{0, -2, 10}, ReglagesEcoute{15, 15, 10}}) {
                 const ResultatEcoute res = ecoute().parler({a.code, b.code, *v.inventaire.code("a")}, r);
                 EXPECT_EQ(res.periodesNulles, 0) << a.nom << " " << b.nom;
@@ -44,9 +48,11 @@ TEST(Ecoute, EveryPairOfPhonemesPlaysWithPeriodsOfOneTo255) {
         }
 }
 
-TEST(Ecoute, DurationFallsAsTheRateRises) {
-    const Voix& v = voixBaryto();
-    auto phrase = codes(v, {"b", "~", "o", "Z", "u", "R", "_,", "Z", "@", "m", "a", "p", "E", "l", "v", "o", "k", "a", "n", "_."});
+TEST(Ecoute, DurationFallsAsTheRateRises)
+{
+    const Voix &v = voixBaryto();
+    auto phrase = codes(
+        v, {"b", "~", "o", "Z", "u", "R", "_,", "Z", "@", "m", "a", "p", "E", "l", "v", "o", "k", "a", "n", "_."});
     std::size_t precedente = SIZE_MAX;
     for (int debit = -2; debit <= 15; ++debit) {
         if (debit == -1) continue; // to the engine, -1 leaves the rate as it is
@@ -56,8 +62,9 @@ TEST(Ecoute, DurationFallsAsTheRateRises) {
     }
 }
 
-TEST(Ecoute, PeriodsShortenAsThePitchRisesAndStayAbout111HzByDefault) {
-    const Voix& v = voixBaryto();
+TEST(Ecoute, PeriodsShortenAsThePitchRisesAndStayAbout111HzByDefault)
+{
+    const Voix &v = voixBaryto();
     auto voyelle = codes(v, {"a", "l", "a"});
     double precedente = 1e9;
     for (int h = 0; h <= 15; ++h) {
@@ -70,14 +77,15 @@ TEST(Ecoute, PeriodsShortenAsThePitchRisesAndStayAbout111HzByDefault) {
     }
 }
 
-TEST(Ecoute, AStatementFallsAndAQuestionRisesAtTheEnd) {
-    const Voix& v = voixBaryto();
-    auto finale = [&](const char* ponctuation) {
+TEST(Ecoute, AStatementFallsAndAQuestionRisesAtTheEnd)
+{
+    const Voix &v = voixBaryto();
+    auto finale = [&](const char *ponctuation) {
         auto r = ecoute().parler(codes(v, {"l", "a", ponctuation}), {6, 4, 10});
         // Period lengths of the last voiced periods: the largest change from the held vowel.
         return r;
     };
-    auto extreme = [](const ResultatEcoute& r, bool plusLong) {
+    auto extreme = [](const ResultatEcoute &r, bool plusLong) {
         int e = plusLong ? 0 : 255;
         // The pause is made of long silent periods; look at the periods of the vowel's ending only.
         for (std::size_t i = 8; i < r.periodes.size(); ++i) {

@@ -14,7 +14,8 @@ namespace {
 
 // The segment as the engine plays it: repeated through the output filter
 // (the builder pre-compensates that filter), read from sample L/4 on.
-std::vector<double> depuisFermeture(const std::vector<std::int8_t>& s) {
+std::vector<double> depuisFermeture(const std::vector<std::int8_t> &s)
+{
     const int l = static_cast<int>(s.size());
     std::vector<double> filtre(l);
     double x1 = 0, y1 = 0;
@@ -30,7 +31,8 @@ std::vector<double> depuisFermeture(const std::vector<std::int8_t>& s) {
     return r;
 }
 
-double correlation(const std::vector<double>& a, const std::vector<double>& b, int decalage, int n) {
+double correlation(const std::vector<double> &a, const std::vector<double> &b, int decalage, int n)
+{
     double ab = 0, aa = 0, bb = 0;
     for (int k = 8; k < n; ++k) {
         double x = a[k], y = b[k + decalage];
@@ -41,12 +43,13 @@ double correlation(const std::vector<double>& a, const std::vector<double>& b, i
     return ab / std::sqrt(aa * bb);
 }
 
-}  // namespace
+} // namespace
 
-TEST(Synthese, PeriodsOfDifferentLengthsStartAtTheSameGlottalPhase) {
-    const Voix& v = voixBaryto();
-    for (const char* nom : {"a", "i", "u", "m", "l"}) {
-        const Timbre& t = v.timbres.at(nom);
+TEST(Synthese, PeriodsOfDifferentLengthsStartAtTheSameGlottalPhase)
+{
+    const Voix &v = voixBaryto();
+    for (const char *nom : {"a", "i", "u", "m", "l"}) {
+        const Timbre &t = v.timbres.at(nom);
         auto reference = depuisFermeture(rendreSegment(t, 90, 1).echantillons);
         // Jitter and the pitch of the pauses' lists use lengths near the default;
         // far from it the open phase changes the waveform itself (the exact
@@ -58,14 +61,16 @@ TEST(Synthese, PeriodsOfDifferentLengthsStartAtTheSameGlottalPhase) {
             int meilleur = 0;
             for (int d = -8; d <= 8; ++d)
                 if (correlation(reference, autre, d, 40) > correlation(reference, autre, meilleur, 40)) meilleur = d;
-            EXPECT_LE(std::abs(meilleur), 2) << nom << ": period of " << l << " best aligned " << meilleur << " samples off";
+            EXPECT_LE(std::abs(meilleur), 2)
+                << nom << ": period of " << l << " best aligned " << meilleur << " samples off";
             double auPhase = correlation(reference, autre, 0, 40);
             EXPECT_GT(auPhase, 0.8) << nom << " at " << l;
         }
     }
 }
 
-TEST(Synthese, TheClosureExcitationFallsOnSampleLOver4) {
+TEST(Synthese, TheClosureExcitationFallsOnSampleLOver4)
+{
     // A single very wide formant rings for only a few samples: the glottal
     // closure shows as the largest jump between neighbours.
     Timbre t;
@@ -87,16 +92,17 @@ TEST(Synthese, TheClosureExcitationFallsOnSampleLOver4) {
     }
 }
 
-TEST(Synthese, NoisePeriodsOfAHeldFricativeAllDiffer) {
-    const Voix& v = voixBaryto();
-    for (const char* nom : {"s.tenue", "S.tenue", "f.tenue", "z.tenue"}) {
-        const Serie* serie = v.series.trouver(nom);
+TEST(Synthese, NoisePeriodsOfAHeldFricativeAllDiffer)
+{
+    const Voix &v = voixBaryto();
+    for (const char *nom : {"s.tenue", "S.tenue", "f.tenue", "z.tenue"}) {
+        const Serie *serie = v.series.trouver(nom);
         ASSERT_NE(serie, nullptr);
         ASSERT_GE(serie->segments.size(), 6u);
         for (std::size_t i = 0; i < serie->segments.size(); ++i)
             for (std::size_t j = i + 1; j < serie->segments.size(); ++j) {
-                const auto& a = v.segments[serie->premier + i];
-                const auto& b = v.segments[serie->premier + j];
+                const auto &a = v.segments[serie->premier + i];
+                const auto &b = v.segments[serie->premier + j];
                 ASSERT_EQ(a.size(), b.size());
                 std::vector<double> x(a.begin(), a.end()), y(b.begin(), b.end());
                 // Voiced fricatives share their voicing; the noise must still differ.
@@ -107,10 +113,11 @@ TEST(Synthese, NoisePeriodsOfAHeldFricativeAllDiffer) {
     }
 }
 
-TEST(Synthese, SegmentsHaveNoDirectCurrentAndStayWithinTheirPeak) {
-    const Voix& v = voixBaryto();
+TEST(Synthese, SegmentsHaveNoDirectCurrentAndStayWithinTheirPeak)
+{
+    const Voix &v = voixBaryto();
     for (std::size_t n = 0; n < v.segments.size(); ++n) {
-        const auto& s = v.segments[n];
+        const auto &s = v.segments[n];
         double somme = 0;
         int crete = 0;
         for (auto e : s) {
@@ -123,19 +130,22 @@ TEST(Synthese, SegmentsHaveNoDirectCurrentAndStayWithinTheirPeak) {
     }
 }
 
-TEST(Synthese, SilenceIsZeroAndTheSameSeedGivesTheSameNoise) {
+TEST(Synthese, SilenceIsZeroAndTheSameSeedGivesTheSameNoise)
+{
     Timbre silence;
     silence.silence = true;
     for (auto e : rendreSegment(silence, 90, 5).echantillons) EXPECT_EQ(e, 0);
-    const Voix& v = voixBaryto();
-    EXPECT_EQ(rendreSegment(v.timbres.at("s"), 90, 42).echantillons, rendreSegment(v.timbres.at("s"), 90, 42).echantillons);
+    const Voix &v = voixBaryto();
+    EXPECT_EQ(rendreSegment(v.timbres.at("s"), 90, 42).echantillons,
+              rendreSegment(v.timbres.at("s"), 90, 42).echantillons);
 }
 
 namespace {
 
 // Segments rang 0..n-1 of one noisy timbre, concatenated in the order the
 // engine plays them: each from sample L/4 on, cyclically.
-std::vector<double> bruitEnchaine(const Timbre& t, int longueur, int n) {
+std::vector<double> bruitEnchaine(const Timbre &t, int longueur, int n)
+{
     std::vector<double> x;
     for (int r = 0; r < n; ++r) {
         auto s = rendreSegment(t, longueur, 77, r).echantillons;
@@ -144,7 +154,8 @@ std::vector<double> bruitEnchaine(const Timbre& t, int longueur, int n) {
     return x;
 }
 
-Timbre friction(std::vector<Bande> bandes) {
+Timbre friction(std::vector<Bande> bandes)
+{
     Timbre t;
     t.nom = "essai";
     t.friction = 1;
@@ -153,7 +164,8 @@ Timbre friction(std::vector<Bande> bandes) {
 }
 
 // Mean power (dB) of x within +-100 Hz of a frequency, Hann window.
-double niveauAutour(const std::vector<double>& x, double frequence) {
+double niveauAutour(const std::vector<double> &x, double frequence)
+{
     const double n = static_cast<double>(x.size());
     double somme = 0;
     int bins = 0;
@@ -170,18 +182,21 @@ double niveauAutour(const std::vector<double>& x, double frequence) {
     return 10 * std::log10(somme / bins);
 }
 
-}  // namespace
+} // namespace
 
-TEST(Synthese, FricationBandsOfEqualGainComeOutEquallyLoudWhateverTheirFrequency) {
+TEST(Synthese, FricationBandsOfEqualGainComeOutEquallyLoudWhateverTheirFrequency)
+{
     // A resonator of unity gain at 0 Hz is about 20 dB stronger at 4 kHz
     // than at 1 kHz for the same bandwidth: the gain must be the band's own.
     for (double aigu : {-6.0, 0.0}) {
         auto x = bruitEnchaine(friction({{1000, 200, 0}, {4000, 200, aigu}}), 90, 40);
-        EXPECT_NEAR(niveauAutour(x, 4000) - niveauAutour(x, 1000), aigu, 3.0) << "band at 4 kHz set to " << aigu << " dB";
+        EXPECT_NEAR(niveauAutour(x, 4000) - niveauAutour(x, 1000), aigu, 3.0)
+            << "band at 4 kHz set to " << aigu << " dB";
     }
 }
 
-TEST(Synthese, NoiseRunsOnFromOneSegmentOfASeriesToTheNext) {
+TEST(Synthese, NoiseRunsOnFromOneSegmentOfASeriesToTheNext)
+{
     // A narrow band of noise moves little from one sample to the next; a
     // seam where one segment's noise stops and another's starts jumps.
     auto x = bruitEnchaine(friction({{800, 80, 0}}), 90, 12);

@@ -4,7 +4,8 @@
 
 #include "voix.h"
 
-inline const vocane::voix::Voix& voixBaryto() {
+inline const vocane::voix::Voix &voixBaryto()
+{
     static const vocane::voix::Voix v =
         vocane::voix::construireVoix(VOCANE_DONNEES "/voix", VOCANE_DONNEES "/phonemes.txt");
     return v;

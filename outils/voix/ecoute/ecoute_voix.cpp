@@ -25,9 +25,9 @@ template <typename Charger>
 void chargerDepuis(const std::vector<std::uint8_t> &octets, const char *genre, Charger charger)
 {
     static std::atomic<unsigned> numero{0};
-    const std::filesystem::path chemin = std::filesystem::temp_directory_path() /
-                                         ("vocane-ecoute-" + std::to_string(::getpid()) + "-" +
-                                          std::to_string(numero++) + "." + genre);
+    const std::filesystem::path chemin =
+        std::filesystem::temp_directory_path() /
+        ("vocane-ecoute-" + std::to_string(::getpid()) + "-" + std::to_string(numero++) + "." + genre);
     {
         std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
         f.write(reinterpret_cast<const char *>(octets.data()), static_cast<std::streamsize>(octets.size()));

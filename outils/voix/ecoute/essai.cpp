@@ -17,33 +17,59 @@
 using namespace vocane::voix;
 
 namespace {
-void ecrireWave(const std::string& chemin, const std::vector<std::int16_t>& e) {
+void ecrireWave(const std::string &chemin, const std::vector<std::int16_t> &e)
+{
     std::ofstream f(chemin, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) f.put(static_cast<char>((v >> (8 * i)) & 0xFF)); };
-    auto u16 = [&](std::uint16_t v) { f.put(static_cast<char>(v & 0xFF)); f.put(static_cast<char>(v >> 8)); };
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) f.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    auto u16 = [&](std::uint16_t v) {
+        f.put(static_cast<char>(v & 0xFF));
+        f.put(static_cast<char>(v >> 8));
+    };
     std::uint32_t octets = static_cast<std::uint32_t>(e.size() * 2);
-    f.write("RIFF", 4); u32(36 + octets); f.write("WAVEfmt ", 8); u32(16); u16(1); u16(1); u32(10000); u32(20000);
-    u16(2); u16(16); f.write("data", 4); u32(octets);
+    f.write("RIFF", 4);
+    u32(36 + octets);
+    f.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(10000);
+    u32(20000);
+    u16(2);
+    u16(16);
+    f.write("data", 4);
+    u32(octets);
     for (auto s : e) u16(static_cast<std::uint16_t>(s));
 }
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char **argv)
+{
     std::string sources, phonemes, regles, sortie, texte;
     ReglagesEcoute r;
     bool periodes = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto suivant = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
-        if (a == "--sources") sources = suivant();
-        else if (a == "--phonemes") phonemes = suivant();
-        else if (a == "--regles") regles = suivant();
-        else if (a == "-o") sortie = suivant();
-        else if (a == "-h") r.hauteur = std::stoi(suivant());
-        else if (a == "-d") r.debit = std::stoi(suivant());
-        else if (a == "-v") r.volume = std::stoi(suivant());
-        else if (a == "--periodes") periodes = true;
-        else texte += a + " ";
+        if (a == "--sources")
+            sources = suivant();
+        else if (a == "--phonemes")
+            phonemes = suivant();
+        else if (a == "--regles")
+            regles = suivant();
+        else if (a == "-o")
+            sortie = suivant();
+        else if (a == "-h")
+            r.hauteur = std::stoi(suivant());
+        else if (a == "-d")
+            r.debit = std::stoi(suivant());
+        else if (a == "-v")
+            r.volume = std::stoi(suivant());
+        else if (a == "--periodes")
+            periodes = true;
+        else
+            texte += a + " ";
     }
     try {
         Voix v = construireVoix(sources, phonemes);
@@ -64,7 +90,7 @@ int main(int argc, char** argv) {
         std::cerr << res.echantillons.size() << " samples, " << res.periodes.size() << " periods";
         if (res.periodesNulles) std::cerr << ", " << res.periodesNulles << " of length 0";
         std::cerr << "\n";
-    } catch (const std::exception& e) {
+    } catch (const std::exception &e) {
         std::cerr << "vocane-voix-essai: " << e.what() << "\n";
         return 1;
     }
