@@ -2,7 +2,6 @@
 
 #include "chemins.h"
 #include "lecture.h"
-#include "texte/conversion_utf8.h"
 
 #include <type_traits>
 
@@ -23,7 +22,6 @@ Moteur moteur;
 void demarrerMoteur(const char *dossierDonnees)
 {
     if (moteur.demarre.exchange(true)) return;
-    remplirTablesConversion();
     moteur.partage.fixerIndexMot(0);
     moteur.partage.fixerArret(0);
     Reglages &r = moteur.reglages;

@@ -1,24 +1,54 @@
 #include "conversion_utf8.h"
 
+#include <array>
+#include <cstddef>
 #include <cstring>
 
 namespace vocane {
 
 namespace {
 
-// One table per two-byte lead byte, indexed by the second byte.
+// One table per two-byte lead byte, indexed by the second byte: the
+// Windows-1252 byte of the sequence, 0 for none. Built by the compiler.
 enum { C2, C3, C5, C6, CB, NOMBRE_TABLES };
-uint8_t tablesConversion[NOMBRE_TABLES][256];
+using Tables = std::array<std::array<uint8_t, 256>, NOMBRE_TABLES>;
+
+constexpr Tables construireTables()
+{
+    Tables t{};
+    for (int b = 0xA0; b <= 0xBF; ++b) t[C2][b] = static_cast<uint8_t>(b);        // U+00A0..U+00BF
+    for (int b = 0x80; b <= 0xBF; ++b) t[C3][b] = static_cast<uint8_t>(b + 0x40); // U+00C0..U+00FF
+    t[C5][0x92] = 0x8C;                                                           // Œ
+    t[C5][0x93] = 0x9C;                                                           // œ
+    t[C5][0xA0] = 0x8A;                                                           // Š
+    t[C5][0xA1] = 0x9A;                                                           // š
+    t[C5][0xB8] = 0x9F;                                                           // Ÿ
+    t[C5][0xBD] = 0x8E;                                                           // Ž
+    t[C5][0xBE] = 0x9E;                                                           // ž
+    t[C6][0x92] = 0x83;                                                           // ƒ
+    t[CB][0x86] = 0x88;                                                           // ˆ
+    t[CB][0x9C] = 0x98;                                                           // ˜
+    return t;
+}
+
+constexpr Tables TABLES_CONVERSION = construireTables();
+static_assert(TABLES_CONVERSION[C3][0xA9] == 0xE9, "é is C3 A9 in UTF-8 and E9 in Windows-1252");
 
 int indexTable(uint8_t lead)
 {
     switch (lead) {
-    case 0xC2: return C2;
-    case 0xC3: return C3;
-    case 0xC5: return C5;
-    case 0xC6: return C6;
-    case 0xCB: return CB;
-    default: return -1;
+    case 0xC2:
+        return C2;
+    case 0xC3:
+        return C3;
+    case 0xC5:
+        return C5;
+    case 0xC6:
+        return C6;
+    case 0xCB:
+        return CB;
+    default:
+        return -1;
     }
 }
 
@@ -27,52 +57,60 @@ int indexTable(uint8_t lead)
 int troisOctetsE280(uint8_t b3)
 {
     switch (b3) {
-    case 0x8C: case 0x8D: case 0x8E: case 0x8F: return 0x100;
-    case 0x90: return 0x2D;
-    case 0x91: return 0xAD;
-    case 0x92: case 0x93: return 0x96;
-    case 0x94: return 0x97;
-    case 0x98: return 0x91;
-    case 0x99: return 0x92;
-    case 0x9A: return 0x82;
-    case 0x9C: return 0x93;
-    case 0x9D: return 0x94;
-    case 0x9E: return 0x84;
-    case 0xA0: return 0x86;
-    case 0xA1: return 0x87;
-    case 0xA2: return 0x95;
-    case 0xA6: return 0x85;
-    case 0xAA: case 0xAB: return 0x20;
-    case 0xB0: return 0x89;
-    case 0xB9: return 0x8B;
-    case 0xBA: return 0x9B;
-    default: return -1;
+    case 0x8C:
+    case 0x8D:
+    case 0x8E:
+    case 0x8F:
+        return 0x100;
+    case 0x90:
+        return 0x2D;
+    case 0x91:
+        return 0xAD;
+    case 0x92:
+    case 0x93:
+        return 0x96;
+    case 0x94:
+        return 0x97;
+    case 0x98:
+        return 0x91;
+    case 0x99:
+        return 0x92;
+    case 0x9A:
+        return 0x82;
+    case 0x9C:
+        return 0x93;
+    case 0x9D:
+        return 0x94;
+    case 0x9E:
+        return 0x84;
+    case 0xA0:
+        return 0x86;
+    case 0xA1:
+        return 0x87;
+    case 0xA2:
+        return 0x95;
+    case 0xA6:
+        return 0x85;
+    case 0xAA:
+    case 0xAB:
+        return 0x20;
+    case 0xB0:
+        return 0x89;
+    case 0xB9:
+        return 0x8B;
+    case 0xBA:
+        return 0x9B;
+    default:
+        return -1;
     }
 }
 
 } // namespace
 
-void remplirTablesConversion()
-{
-    std::memset(tablesConversion, 0, sizeof tablesConversion);
-    for (int b = 0xA0; b <= 0xBF; ++b) tablesConversion[C2][b] = static_cast<uint8_t>(b);
-    for (int b = 0x80; b <= 0xBF; ++b) tablesConversion[C3][b] = static_cast<uint8_t>(b + 0x40);
-    tablesConversion[C5][0x92] = 0x8C; // Œ
-    tablesConversion[C5][0x93] = 0x9C; // œ
-    tablesConversion[C5][0xA0] = 0x8A; // Š
-    tablesConversion[C5][0xA1] = 0x9A; // š
-    tablesConversion[C5][0xB8] = 0x9F; // Ÿ
-    tablesConversion[C5][0xBD] = 0x8E; // Ž
-    tablesConversion[C5][0xBE] = 0x9E; // ž
-    tablesConversion[C6][0x92] = 0x83; // ƒ
-    tablesConversion[CB][0x86] = 0x88; // ˆ
-    tablesConversion[CB][0x9C] = 0x98; // ˜
-}
-
 uint8_t conversionDeuxOctets(uint8_t lead, uint8_t second)
 {
     const int t = indexTable(lead);
-    return t < 0 ? 0 : tablesConversion[t][second];
+    return t < 0 ? 0 : TABLES_CONVERSION[static_cast<std::size_t>(t)][second];
 }
 
 bool convertirUtf8(const uint8_t *source, uint8_t *destination, int32_t *origines)
@@ -122,9 +160,12 @@ bool convertirUtf8(const uint8_t *source, uint8_t *destination, int32_t *origine
                 if (b3 != 0) ++i;
                 int r = -1;
                 if (b3 > 0x7F) {
-                    if (b2 == 0x80) r = troisOctetsE280(b3);
-                    else if (b2 == 0x82 && b3 == 0xAC) r = 0x80; // €
-                    else if (b2 == 0x84 && b3 == 0xA2) r = 0x99; // ™
+                    if (b2 == 0x80)
+                        r = troisOctetsE280(b3);
+                    else if (b2 == 0x82 && b3 == 0xAC)
+                        r = 0x80; // €
+                    else if (b2 == 0x84 && b3 == 0xA2)
+                        r = 0x99; // ™
                 }
                 if (r < 0) {
                     score -= 1;

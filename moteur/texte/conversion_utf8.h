@@ -10,11 +10,9 @@ namespace vocane {
 // Largest number of bytes a conversion writes before its NUL.
 inline constexpr int MAX_CONVERTIS = 9997;
 
-// Clears and fills the five tables of two-byte sequences (lead bytes C2, C3,
-// C5, C6, CB). Run once at start-up, before any conversion.
-void remplirTablesConversion();
-
-// Windows-1252 byte of the two-byte sequence (lead, second), 0 for none.
+// Windows-1252 byte of the two-byte sequence (lead, second), 0 for none;
+// the tables of the five lead bytes (C2, C3, C5, C6, CB) are built at
+// compile time.
 uint8_t conversionDeuxOctets(uint8_t lead, uint8_t second);
 
 // Converts the NUL-terminated source into destination (at least 9998 bytes,

@@ -127,11 +127,6 @@ inline bool ecrireEntree(const std::string &chemin, bool entier, const uint8_t *
 
 inline void reglagesParDefaut(int16_t bavard, int16_t compta)
 {
-    static const bool pret = [] {
-        vocane::remplirTablesConversion();
-        return true;
-    }();
-    (void)pret;
     vocane::moteur.reglages.fixerModePhonetique(0);
     vocane::moteur.reglages.fixerModeBavard(bavard);
     vocane::moteur.reglages.fixerModeCompta(compta);

@@ -28,7 +28,6 @@ std::string convertir(const std::string &s, bool &utf8)
 
 TEST(ConversionUtf8, ScoresAndConvertsSequences)
 {
-    remplirTablesConversion();
     const Conversion cas[] = {
         {"\xC3\xA9", true, "\xE9"},                     // é
         {"\xE9t\xE9", false, "t"},                      // Windows-1252 é: dropped, not UTF-8
@@ -53,7 +52,6 @@ TEST(ConversionUtf8, ScoresAndConvertsSequences)
 
 TEST(ConversionUtf8, StopsAfter9997Bytes)
 {
-    remplirTablesConversion();
     std::string s;
     for (int i = 0; i < 12000; ++i) s += "\xC3\xA9";
     bool utf8 = false;
@@ -117,7 +115,6 @@ TEST(MarquerMots, StopsRecordingAt2500Marks)
 
 TEST(PreparerTexte, VersionKeywordIsReplacedCaseSensitively)
 {
-    remplirTablesConversion();
     uint8_t *m = preparerTexte("nversionvocABC et la suite");
     EXPECT_STREQ(reinterpret_cast<char *>(m), "Vocane\xF8\xED version\xF8\xED 1.1\xF8\xED");
     delete[] m;

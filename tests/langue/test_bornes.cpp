@@ -112,7 +112,6 @@ class Bornes : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        vocane::remplirTablesConversion();
         vocane::moteur.reglages.fixerModePhonetique(0);
         vocane::moteur.reglages.fixerModeCompta(1);
         vocane::moteur.reglages.fixerVolume(10);

@@ -90,7 +90,6 @@ class Pretraitement : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        vocane::remplirTablesConversion();
         vocane::moteur.table.chargerTable(VOCANE_TABLE);
         vocane::moteur.reglages.fixerModePhonetique(0);
         vocane::moteur.reglages.fixerModeBavard(0);

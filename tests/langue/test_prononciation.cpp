@@ -142,7 +142,6 @@ class Prononciation : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        vocane::remplirTablesConversion();
         vocane::moteur.table.chargerTable(VOCANE_TABLE);
         vocane::moteur.reglages.fixerModePhonetique(0);
         vocane::moteur.reglages.fixerModeBavard(0);
