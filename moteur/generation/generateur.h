@@ -65,6 +65,23 @@ public:
     // string is spoken or the sound output refuses a sample (stop).
     void parler(const uint8_t *chaine);
 
+    // The sentence melody of the string (melodie.h), when the table has one.
+    // Without it the pitch and rate factors act alone, exactly as ever.
+    const Melodie *melodie = nullptr;
+
+    // When set, the samples go here only: neither sound output nor WAVE
+    // stream, whatever the settings say; a stop request (arret) ends the
+    // utterance after the current period.
+    RecepteurEchantillons *recepteur = nullptr;
+    // The utterance's WAVE stream, when it writes one (sortieWave on and no
+    // receiver): each period is appended to it.
+    SortieWave *wave = nullptr;
+
+private:
+    // The tests of the walk and of the periods reach the steps and the
+    // state below through their own seam (tests/generation/essai_generateur.h).
+    friend struct EssaiGenerateur;
+
     // One output period; false when the utterance is over or stopped.
     bool genererPeriode();
     // Contribution of one voice to sample j of the period, faded out
@@ -94,22 +111,6 @@ public:
     // should the data give them one anyway, the lookup stays inside the
     // table's body and only picks a wrong segment.
     bool phonemePlacable(int8_t code) const;
-
-    // The sentence melody of the string (melodie.h), when the table has one.
-    // Without it the pitch and rate factors act alone, exactly as ever.
-    const Melodie *melodie = nullptr;
-
-    // When set, samples for the sound output go to this function instead of
-    // a SortieSon, and parler creates none (a stand-in device for tests).
-    bool (*pousserRemplacant)(int16_t echantillon) = nullptr;
-
-    // When set, the samples go here only: neither sound output nor WAVE
-    // stream, whatever the settings say; a stop request (arret) ends the
-    // utterance after the current period.
-    RecepteurEchantillons *recepteur = nullptr;
-    // The utterance's WAVE stream, when it writes one (sortieWave on and no
-    // receiver): each period is appended to it.
-    SortieWave *wave = nullptr;
 
     // Fields. Widths are those of the data they hold: they wrap as such.
     float facteurHauteur = 0; // period = segment length / facteurHauteur
@@ -146,7 +147,10 @@ public:
     int16_t indexEchantillon = 0;
     EtatFiltre filtre; // the output filter, from silence at each utterance
 
-private:
+    // When set, samples for the sound output go to this function instead of
+    // a SortieSon, and parler creates none (the tests' stand-in device).
+    bool (*pousserRemplacant)(int16_t echantillon) = nullptr;
+
     // The sound output side (sortie_generateur.cpp): releases any previous
     // stream, then with avecSon creates this utterance's one; false when it
     // cannot be used.

@@ -4,6 +4,7 @@
 #ifndef VOCANE_FUZZ_COMMUN_H
 #define VOCANE_FUZZ_COMMUN_H
 
+#include "../generation/essai_generateur.h"
 #include "commun/tampons.h"
 #include "donnees/base_segments.h"
 #include "donnees/table_langue.h"
@@ -196,7 +197,9 @@ inline std::size_t dire(const uint8_t *chaine, std::size_t borne)
     vocane::moteur.reglages.fixerSortieWave(0);
     compteur() = 0;
     borneEchantillons() = borne;
-    vocane::Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages, vocane::moteur.partage);
+    vocane::Generateur generateurEssai(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages,
+                                       vocane::moteur.partage);
+    vocane::EssaiGenerateur g{generateurEssai};
     g.pousserRemplacant = compter;
     g.parler(chaine);
     vocane::moteur.reglages.fixerSortieSon(0);

@@ -1,4 +1,5 @@
 #include "donnees_essai.h"
+#include "essai_generateur.h"
 
 #include "donnees/base_segments.h"
 #include "donnees/table_langue.h"
@@ -184,8 +185,9 @@ std::vector<int16_t> dire(const char *chaine, bool (*pousser)(int16_t), int16_t 
     vocane::SortieWave wave;
     wave.ouvrir(chemin.c_str());
     {
-        vocane::Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages,
-                             vocane::moteur.partage);
+        vocane::Generateur generateurEssai(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages,
+                                           vocane::moteur.partage);
+        vocane::EssaiGenerateur g{generateurEssai};
         g.pousserRemplacant = pousser;
         g.melodie = melodie;
         g.wave = &wave;

@@ -2,6 +2,7 @@
 // side catching up.
 #include "donnees/table_langue.h"
 #include "donnees_essai.h"
+#include "essai_generateur.h"
 #include "generation/generateur.h"
 #include "interface/moteur.h"
 
@@ -29,7 +30,7 @@ protected:
 
     // Every code one side reads until the end, each read passing the code
     // before it, as choisirListe does.
-    std::vector<int> lireTout(Generateur &g, const char *chaine)
+    std::vector<int> lireTout(vocane::EssaiGenerateur &g, const char *chaine)
     {
         g.chaine = reinterpret_cast<const uint8_t *>(chaine);
         g.indexLecture = 0;
@@ -70,7 +71,9 @@ TEST_F(LecturePhonemes, CodesPausesAndEnd)
         {"AU", {0, 27, 255}, 0},    // code 20 has class 12: skipped
     };
     for (const CasLecture &c : cas) {
-        Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages, vocane::moteur.partage);
+        Generateur generateurEssai(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages,
+                                   vocane::moteur.partage);
+        vocane::EssaiGenerateur g{generateurEssai};
         EXPECT_EQ(lireTout(g, c.chaine), c.codes) << '"' << c.chaine << '"';
         EXPECT_EQ(g.creditPause, c.pause) << '"' << c.chaine << '"';
     }
@@ -81,21 +84,27 @@ TEST_F(LecturePhonemes, WordMarksCountDownOnlyWithSoundOutput)
     for (int16_t son : {0, 1}) {
         moteur.reglages.fixerSortieSon(son);
         moteur.partage.fixerCompteMarques(5);
-        Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages, vocane::moteur.partage);
+        Generateur generateurEssai(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages,
+                                   vocane::moteur.partage);
+        vocane::EssaiGenerateur g{generateurEssai};
         EXPECT_EQ(lireTout(g, "_A_B_"), (std::vector<int>{0, 1, 27, 255}));
         EXPECT_EQ(moteur.partage.compteMarques(), son ? 2 : 5) << "sortieSon " << son;
     }
     // The counter never falls below 1.
     moteur.reglages.fixerSortieSon(1);
     moteur.partage.fixerCompteMarques(1);
-    Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages, vocane::moteur.partage);
+    Generateur generateurEssai(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages,
+                               vocane::moteur.partage);
+    vocane::EssaiGenerateur g{generateurEssai};
     lireTout(g, "___");
     EXPECT_EQ(moteur.partage.compteMarques(), 1);
 }
 
 TEST_F(LecturePhonemes, SideBehindCatchesUpWithoutReapplying)
 {
-    Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages, vocane::moteur.partage);
+    Generateur generateurEssai(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages,
+                               vocane::moteur.partage);
+    vocane::EssaiGenerateur g{generateurEssai};
     const char chaine[] = "A]B";
     g.chaine = reinterpret_cast<const uint8_t *>(chaine);
     int32_t devant = 0, derriere = 0;

@@ -3,6 +3,7 @@
 #include "donnees/base_segments.h"
 #include "donnees/table_langue.h"
 #include "donnees_essai.h"
+#include "essai_generateur.h"
 #include "generation/generateur.h"
 #include "interface/moteur.h"
 
@@ -21,7 +22,7 @@ protected:
         moteur.table.liberer();
         vocane::moteur.voix.liberer();
     }
-    static void commencer(Generateur &g, const char *chaine)
+    static void commencer(vocane::EssaiGenerateur &g, const char *chaine)
     {
         g.facteurHauteur = 1.0f;
         g.chaine = reinterpret_cast<const uint8_t *>(chaine);
@@ -43,7 +44,9 @@ std::ostream &operator<<(std::ostream &o, const Element &e)
 TEST_F(Marche, OnePhonemeFromStartToEnd)
 {
     essai::tableSimple().charger();
-    Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages, vocane::moteur.partage);
+    Generateur generateurEssai(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages,
+                               vocane::moteur.partage);
+    vocane::EssaiGenerateur g{generateurEssai};
     commencer(g, "B");
     // The start has taken the first byte of the entry list as it is.
     EXPECT_EQ(g.poidsVoix1[1], 31);
@@ -81,7 +84,9 @@ TEST_F(Marche, EntryAbove100SkipsTransition)
     t.toutesListes(103, 1, 2);
     t.listes.push_back({31, 0xC0 | 16});
     t.charger();
-    Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages, vocane::moteur.partage);
+    Generateur generateurEssai(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages,
+                               vocane::moteur.partage);
+    vocane::EssaiGenerateur g{generateurEssai};
     commencer(g, "B");
     EXPECT_EQ(g.listeVoix1[1], moteur.table.listeSegments(3) + 1);
     EXPECT_EQ(g.etape[1], 1);
@@ -101,7 +106,9 @@ TEST_F(Marche, SpecialEntryBaseAfterPhoneme10)
         int base;
     } cas[] = {{"KL", 5}, {"KZ", 5}, {"K\\", 6}, {"KA", 6}, {"KK", 6}, {"AL", 0}};
     for (const auto &c : cas) {
-        Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages, vocane::moteur.partage);
+        Generateur generateurEssai(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages,
+                                   vocane::moteur.partage);
+        vocane::EssaiGenerateur g{generateurEssai};
         commencer(g, c.chaine);
         g.etape[1] = 2; // straight to the second phoneme's entry list
         ASSERT_TRUE(g.choisirListe(1));
@@ -115,7 +122,9 @@ TEST_F(Marche, ListStartingWithItsTailAndStepOnFirstElement)
     t.listes[1] = {0xC0 | 12};                // a transition list that is only a tail
     t.listes[2] = {0x20 | 31, 31, 0xC0 | 16}; // a hold list stepping on its first element
     t.charger();
-    Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages, vocane::moteur.partage);
+    Generateur generateurEssai(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages,
+                               vocane::moteur.partage);
+    vocane::EssaiGenerateur g{generateurEssai};
     commencer(g, "B");
     ASSERT_TRUE(g.avancer(1, false));
     ASSERT_TRUE(g.avancer(1, false)); // entry hands over, transition hands over at once
@@ -140,7 +149,9 @@ TEST_F(Marche, PeriodLengthIsRoundedWeightedMean)
         {100, 0, 100, 0, 1.0f, 0},                                // no weight at all
     };
     for (const auto &c : cas) {
-        Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages, vocane::moteur.partage);
+        Generateur generateurEssai(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages,
+                                   vocane::moteur.partage);
+        vocane::EssaiGenerateur g{generateurEssai};
         g.facteurHauteur = c.hauteur;
         g.longueurVoix1[0] = static_cast<uint8_t>(c.l0);
         g.poidsVoix1[0] = static_cast<uint8_t>(c.w0);
@@ -155,7 +166,9 @@ TEST_F(Marche, PeriodLengthIsRoundedWeightedMean)
 TEST_F(Marche, AdvanceWithTimeChargesTheCredit)
 {
     essai::tableSimple().charger();
-    Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages, vocane::moteur.partage);
+    Generateur generateurEssai(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages,
+                               vocane::moteur.partage);
+    vocane::EssaiGenerateur g{generateurEssai};
     commencer(g, "B");
     g.facteurHauteur = 1.25f;
     g.creditTemps = 10.0f;

@@ -1,6 +1,7 @@
 // The period arithmetic: cross-fade readings, windows, volume rounding, the
 // output filter and clipping.
 #include "donnees_essai.h"
+#include "essai_generateur.h"
 #include "generation/fenetres.h"
 #include "generation/filtre.h"
 #include "generation/generateur.h"
@@ -38,7 +39,9 @@ int16_t reference(bool entrant, int j, const std::vector<int8_t> &seg, int p, in
 TEST(Periode, EqualPeriodAndSegmentReproduceTheSegmentFromAQuarter)
 {
     const std::vector<int8_t> seg = essai::periode(100, 3);
-    Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages, vocane::moteur.partage);
+    Generateur generateurEssai(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages,
+                               vocane::moteur.partage);
+    vocane::EssaiGenerateur g{generateurEssai};
     g.longueurPeriode = 100;
     for (int16_t j = 0; j < 100; ++j) {
         const int somme = g.echantillonSortant(j, seg.data(), 100, 31) + g.echantillonEntrant(j, seg.data(), 100, 31);
@@ -55,7 +58,9 @@ TEST(Periode, ReadingsMatchTheirDefinitionAtEveryPeriodLength)
     const std::vector<int8_t> court = essai::periode(37, 2);
     for (const auto *s : {&seg, &court}) {
         for (int p : {1, 37, 80, 100, 125, 230, 255}) {
-            Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages, vocane::moteur.partage);
+            Generateur generateurEssai(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages,
+                                       vocane::moteur.partage);
+            vocane::EssaiGenerateur g{generateurEssai};
             g.longueurPeriode = static_cast<uint8_t>(p);
             const auto l = static_cast<uint8_t>(s->size());
             for (int16_t j = 0; j < p; ++j) {
@@ -66,7 +71,9 @@ TEST(Periode, ReadingsMatchTheirDefinitionAtEveryPeriodLength)
     }
     // At 125: the outgoing reading fills samples 0..99, the incoming 25..124
     // and ends on sample 24 of the segment.
-    Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages, vocane::moteur.partage);
+    Generateur generateurEssai(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages,
+                               vocane::moteur.partage);
+    vocane::EssaiGenerateur g{generateurEssai};
     g.longueurPeriode = 125;
     EXPECT_EQ(g.echantillonSortant(100, seg.data(), 100, 31), 0);
     EXPECT_NE(g.echantillonSortant(50, seg.data(), 100, 31), 0);
@@ -93,8 +100,9 @@ TEST(Periode, PeriodIsTheSumOfTheFourReadingsThroughVolumeAndFilter)
     for (int p : {30, 61, 100, 125, 200}) {
         for (float volume : {1.0f, 0.37f}) {
             for (uint8_t w : {uint8_t{31}, uint8_t{95}, uint8_t{255}}) {
-                Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages,
-                             vocane::moteur.partage);
+                Generateur generateurEssai(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages,
+                                           vocane::moteur.partage);
+                vocane::EssaiGenerateur g{generateurEssai};
                 g.longueurPeriode = static_cast<uint8_t>(p);
                 g.facteurVolume = volume;
                 g.facteurDebit = 1.0f;

@@ -4,6 +4,7 @@
 // when it is beside the checkout), and damaged copies of both files (chunks
 // repeated, cut, moved, bytes changed) are either refused with a reason or
 // speak no request for longer than ten times the intact files do.
+#include "../generation/essai_generateur.h"
 #include "commun/tampons.h"
 #include "donnees/base_segments.h"
 #include "donnees/table_langue.h"
@@ -101,7 +102,9 @@ std::size_t dire(const std::string &texte)
     vocane::moteur.reglages.fixerSortieSon(1);
     vocane::moteur.reglages.fixerSortieWave(0);
     echantillons = 0;
-    vocane::Generateur g(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages, vocane::moteur.partage);
+    vocane::Generateur generateurEssai(vocane::moteur.table, vocane::moteur.voix, vocane::moteur.reglages,
+                                       vocane::moteur.partage);
+    vocane::EssaiGenerateur g{generateurEssai};
     g.pousserRemplacant = compter;
     g.parler(tampons().phonemes);
     vocane::moteur.reglages.fixerSortieSon(0);
