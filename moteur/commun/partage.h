@@ -53,8 +53,8 @@ public:
     std::atomic<bool> arretRapide{false};
 
 private:
-    // Zero at load, as a plain global is: nothing here needs a destructor,
-    // so the block outlives every user even during process exit.
+    // Zero at load, as the engine object is made at compile time: nothing here
+    // needs a destructor, so it outlives every user even during process exit.
     std::atomic<int16_t> indexMot_{0};
     std::atomic<int16_t> compteMarques_{0};
     std::atomic<uint8_t> arret_{0};
