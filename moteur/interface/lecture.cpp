@@ -110,6 +110,19 @@ void finirTache(DemandeLecture *d)
     moteur.tacheEnCours.notify_all();
 }
 
+// Speaks the phoneme string translated into t, with its melody when the
+// table has one: to the receiver when there is one, else to the sound
+// output (as the settings say) and to the WAVE stream when given.
+void parlerTraduit(const Reglages &reglages, Tampons &t, RecepteurEchantillons *recepteur, SortieWave *wave)
+{
+    Melodie plan;
+    Generateur generateur(moteur.table, moteur.voix, reglages, moteur.partage);
+    generateur.melodie = planifier(reglages, t, plan) ? &plan : nullptr;
+    generateur.recepteur = recepteur;
+    generateur.wave = wave;
+    generateur.parler(t.phonemes);
+}
+
 // The sample interface's utterance: the voice settings and modes of the
 // request, then the speech to its receiver only.
 void tacheEchantillons(DemandeLecture *d)
@@ -119,12 +132,8 @@ void tacheEchantillons(DemandeLecture *d)
     // Without memory for its buffers the utterance says nothing.
     if (TamponsEnonce t = allouerTampons()) {
         traduire(d->texte, reglages, *t);
-        Melodie plan;
-        Generateur generateur(moteur.table, moteur.voix, reglages, moteur.partage);
-        generateur.melodie = planifier(reglages, *t, plan) ? &plan : nullptr;
-        generateur.recepteur = d->recepteur;
         d->recepteur->commencer();
-        generateur.parler(t->phonemes);
+        parlerTraduit(reglages, *t, d->recepteur, nullptr);
     } else {
         d->recepteur->commencer();
     }
@@ -154,13 +163,7 @@ void tacheLecture(DemandeLecture *d)
     SortieWave wave;
     const bool avecWave = reglages.sortieWave() != 0;
     if (avecWave) wave.ouvrir(d->nomFichierWave);
-    if (t) {
-        Melodie plan;
-        Generateur generateur(moteur.table, moteur.voix, reglages, moteur.partage);
-        generateur.melodie = planifier(reglages, *t, plan) ? &plan : nullptr;
-        generateur.wave = avecWave ? &wave : nullptr;
-        generateur.parler(t->phonemes);
-    }
+    if (t) parlerTraduit(reglages, *t, nullptr, avecWave ? &wave : nullptr);
     wave.fermer();
     t.reset();
     libererSortie(moteur.partage);
