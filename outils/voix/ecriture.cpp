@@ -9,45 +9,49 @@ namespace vocane::voix {
 
 namespace {
 
-void mot16(std::vector<std::uint8_t>& o, int v) {
+void mot16(std::vector<std::uint8_t> &o, int v)
+{
     auto u = static_cast<std::uint16_t>(v);
     o.push_back(static_cast<std::uint8_t>(u & 0xFF));
     o.push_back(static_cast<std::uint8_t>(u >> 8));
 }
 
-template <typename C>
-void ligne(std::ostringstream& o, const std::string& cle, const C& valeurs) {
+template <typename C> void ligne(std::ostringstream &o, const std::string &cle, const C &valeurs)
+{
     o << cle;
     for (auto v : valeurs) o << ' ' << static_cast<int>(v);
     o << '\n';
 }
 
-}  // namespace
+} // namespace
 
-std::vector<std::uint8_t> fichierSegments(const Voix& v) {
+std::vector<std::uint8_t> fichierSegments(const Voix &v)
+{
     std::vector<std::uint8_t> o;
     mot16(o, static_cast<int>(v.segments.size()));
     mot16(o, tailleCorps(v));
     int offset = 0;
-    for (const auto& s : v.segments) {
+    for (const auto &s : v.segments) {
         mot16(o, offset);
         offset += 1 + static_cast<int>(s.size());
     }
-    for (const auto& s : v.segments) {
+    for (const auto &s : v.segments) {
         o.push_back(static_cast<std::uint8_t>(s.size()));
         for (std::int8_t e : s) o.push_back(static_cast<std::uint8_t>(e));
     }
     return o;
 }
 
-std::string carte(const Voix& v) {
+std::string carte(const Voix &v)
+{
     std::ostringstream o;
     o << "# Baryto.seg: segment number, name, length, timbre\n";
-    for (const auto& s : v.series.liste)
+    for (const auto &s : v.series.liste)
         for (std::size_t i = 0; i < s.segments.size(); ++i) {
-            const auto& d = s.segments[i];
+            const auto &d = s.segments[i];
             o << "segment " << s.premier + static_cast<int>(i) << ' ' << d.nom << ' ' << d.longueur << ' ' << d.timbre;
             if (!d.vers.empty()) o << '>' << d.vers << '@' << d.fraction;
+            if (d.rampe != 1) o << " rampe=" << d.rampe;
             o << '\n';
         }
     o << "# segment lists of the language table: number, name\n";
@@ -58,8 +62,9 @@ std::string carte(const Voix& v) {
     return o.str();
 }
 
-std::string texteGenerateur(const Voix& v) {
-    const auto& t = v.tables;
+std::string texteGenerateur(const Voix &v)
+{
+    const auto &t = v.tables;
     std::ostringstream o;
     o << "# Generator tables of the voice Baryto, resolved to numbers by vocane-voix.\n";
     o << "# Phoneme codes 0.." << t.classes.size() - 1 << "; classes 0..9; lists 0.." << v.listes.liste.size() - 1
@@ -81,11 +86,12 @@ std::string texteGenerateur(const Voix& v) {
     return o.str();
 }
 
-void ecrireFichier(const std::string& chemin, const std::string& contenu) {
+void ecrireFichier(const std::string &chemin, const std::string &contenu)
+{
     std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
     if (!f) throw ErreurVoix(chemin + ": cannot write");
     f.write(contenu.data(), static_cast<std::streamsize>(contenu.size()));
     if (!f) throw ErreurVoix(chemin + ": write failed");
 }
 
-}  // namespace vocane::voix
+} // namespace vocane::voix

@@ -8,7 +8,8 @@ namespace vocane::voix {
 
 namespace {
 
-std::vector<std::string> separer(const std::string& texte, char sep) {
+std::vector<std::string> separer(const std::string &texte, char sep)
+{
     std::vector<std::string> parties;
     std::string partie;
     std::istringstream flux(texte);
@@ -16,16 +17,18 @@ std::vector<std::string> separer(const std::string& texte, char sep) {
     return parties;
 }
 
-void exigerTimbre(const LigneSource& l, const std::map<std::string, Timbre>& timbres, const std::string& nom) {
+void exigerTimbre(const LigneSource &l, const std::map<std::string, Timbre> &timbres, const std::string &nom)
+{
     if (!timbres.count(nom)) l.erreur("unknown timbre '" + nom + "'");
 }
 
-void ajouter(Series& s, Serie serie, const LigneSource& l) {
+void ajouter(Series &s, Serie serie, const LigneSource &l)
+{
     if (serie.segments.empty()) l.erreur("series '" + serie.nom + "' has no segment");
     if (s.index.count(serie.nom)) l.erreur("series '" + serie.nom + "' defined twice");
     serie.premier = s.nombreSegments;
     for (std::size_t i = 0; i < serie.segments.size(); ++i) {
-        auto& d = serie.segments[i];
+        auto &d = serie.segments[i];
         d.nom = serie.nom + "[" + std::to_string(i) + "]";
         // Every series gets its own noise, the same at every build; its
         // segments take consecutive stretches of it.
@@ -39,9 +42,10 @@ void ajouter(Series& s, Serie serie, const LigneSource& l) {
 }
 
 // "a" "a>lab@0.5" "a L=+1" "s *7"
-void lireElements(const LigneSource& l, const std::string& texte, Serie& serie, int longueurDefaut,
-                  const std::map<std::string, Timbre>& timbres) {
-    for (const auto& element : separer(texte, ';')) {
+void lireElements(const LigneSource &l, const std::string &texte, Serie &serie, int longueurDefaut,
+                  const std::map<std::string, Timbre> &timbres)
+{
+    for (const auto &element : separer(texte, ';')) {
         std::istringstream mots(element);
         std::vector<std::string> m;
         for (std::string w; mots >> w;) m.push_back(w);
@@ -65,6 +69,9 @@ void lireElements(const LigneSource& l, const std::string& texte, Serie& serie, 
             std::string cle, valeur;
             if (m[i].size() > 1 && m[i][0] == '*') {
                 repetitions = entier(l, m[i].substr(1));
+            } else if (cleValeur(m[i], cle, valeur) && cle == "rampe") {
+                d.rampe = nombre(l, valeur);
+                if (!(d.rampe >= 0.1 && d.rampe <= 10)) l.erreur("rampe outside 0.1..10");
             } else if (cleValeur(m[i], cle, valeur) && cle == "L") {
                 if (!valeur.empty() && (valeur[0] == '+' || valeur[0] == '-'))
                     d.longueur = longueurDefaut + entier(l, valeur[0] == '+' ? valeur.substr(1) : valeur);
@@ -81,17 +88,19 @@ void lireElements(const LigneSource& l, const std::string& texte, Serie& serie, 
     }
 }
 
-}  // namespace
+} // namespace
 
-const Serie* Series::trouver(const std::string& nom) const {
+const Serie *Series::trouver(const std::string &nom) const
+{
     auto it = index.find(nom);
     return it == index.end() ? nullptr : &liste[it->second];
 }
 
-Series lireSeries(const std::vector<LigneSource>& lignes, const std::map<std::string, Timbre>& timbres) {
+Series lireSeries(const std::vector<LigneSource> &lignes, const std::map<std::string, Timbre> &timbres)
+{
     Series s;
-    for (const auto& l : lignes) {
-        const auto& m = l.mots;
+    for (const auto &l : lignes) {
+        const auto &m = l.mots;
         if (m[0] == "longueur") {
             if (m.size() != 2) l.erreur("expected: longueur N");
             s.longueurDefaut = entier(l, m[1]);
@@ -105,18 +114,26 @@ Series lireSeries(const std::vector<LigneSource>& lignes, const std::map<std::st
             lireElements(l, reste, serie, s.longueurDefaut, timbres);
             ajouter(s, std::move(serie), l);
         } else if (m[0] == "glissements") {
-            // glissements PREFIX A,B > C,D : f1 f2
-            if (m.size() < 7 || m[3] != ">" || m[5] != ":") l.erreur("expected: glissements PREFIX A,B > C,D : f1 f2 ...");
-            std::vector<double> fractions;
-            for (std::size_t i = 6; i < m.size(); ++i) fractions.push_back(nombre(l, m[i]));
-            for (const auto& a : separer(m[2], ','))
-                for (const auto& b : separer(m[4], ',')) {
+            // glissements PREFIX A,B > C,D : f1 f2 [rampes r1 r2]
+            if (m.size() < 7 || m[3] != ">" || m[5] != ":")
+                l.erreur("expected: glissements PREFIX A,B > C,D : f1 f2 ...");
+            std::vector<double> fractions, rampes;
+            std::size_t i = 6;
+            for (; i < m.size() && m[i] != "rampes"; ++i) fractions.push_back(nombre(l, m[i]));
+            if (i < m.size()) {
+                for (++i; i < m.size(); ++i) rampes.push_back(nombre(l, m[i]));
+                if (rampes.size() != fractions.size()) l.erreur("rampes needs one ratio per fraction");
+            }
+            for (const auto &a : separer(m[2], ','))
+                for (const auto &b : separer(m[4], ',')) {
                     Serie serie;
                     serie.nom = m[1] + "." + a + "." + b;
                     std::string elements;
-                    for (double f : fractions) {
+                    for (std::size_t k = 0; k < fractions.size(); ++k) {
                         std::ostringstream e;
-                        e << a << ">" << b << "@" << f << ";";
+                        e << a << ">" << b << "@" << fractions[k];
+                        if (!rampes.empty()) e << " rampe=" << rampes[k];
+                        e << ";";
                         elements += e.str();
                     }
                     elements.pop_back();
@@ -130,10 +147,11 @@ Series lireSeries(const std::vector<LigneSource>& lignes, const std::map<std::st
     return s;
 }
 
-Timbre timbreDe(const DescriptionSegment& d, const std::map<std::string, Timbre>& timbres) {
-    const Timbre& a = timbres.at(d.timbre);
+Timbre timbreDe(const DescriptionSegment &d, const std::map<std::string, Timbre> &timbres)
+{
+    const Timbre &a = timbres.at(d.timbre);
     if (d.vers.empty()) return a;
     return interpoler(a, timbres.at(d.vers), d.fraction);
 }
 
-}  // namespace vocane::voix
+} // namespace vocane::voix

@@ -22,6 +22,7 @@ struct DescriptionSegment {
     int longueur = 0;         // samples
     std::uint32_t graine = 0; // noise seed, one per series
     int rang = 0;             // which stretch of the series' noise
+    double rampe = 1;         // level at the end of its reading against the level at its closure
 };
 
 struct Serie {
@@ -42,8 +43,8 @@ struct Series {
 
 // Reads segments.txt:
 //   longueur 90
-//   serie NAME : TIMBRE [L=n|L=+n|L=-n] [*n] ; TIMBRE>TIMBRE2@0.5 ; ...
-//   glissements PREFIX A1,A2,... > B1,B2,... : f1 f2 ...
+//   serie NAME : TIMBRE [L=n|L=+n|L=-n] [rampe=r] [*n] ; TIMBRE>TIMBRE2@0.5 ; ...
+//   glissements PREFIX A1,A2,... > B1,B2,... : f1 f2 ... [rampes r1 r2 ...]
 // (a glide series PREFIX.A.B for each pair, one segment per fraction).
 Series lireSeries(const std::vector<LigneSource> &lignes, const std::map<std::string, Timbre> &timbres);
 

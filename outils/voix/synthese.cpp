@@ -136,7 +136,7 @@ void mesurerSortie(const std::vector<double> &periode, double &efficaceSortie, d
 
 } // namespace
 
-Rendu rendreSegment(const Timbre &t, int longueur, std::uint32_t graine, int rang)
+Rendu rendreSegment(const Timbre &t, int longueur, std::uint32_t graine, int rang, double rampe)
 {
     const int n = longueur;
     Rendu rendu;
@@ -208,6 +208,21 @@ Rendu rendreSegment(const Timbre &t, int longueur, std::uint32_t graine, int ran
     if (gain > plafond) {
         gain = plafond;
         rendu.limite = true;
+    }
+    if (rampe != 1) {
+        // In reading order (0 at the closure), level 1 then a raised cosine
+        // to rampe over the te samples before the next closure; the louder
+        // end at full level.
+        const double aFermeture = rampe > 1 ? 1 / rampe : 1, aFin = rampe > 1 ? 1 : rampe;
+        for (int k = 0; k < n; ++k) {
+            const int q = (k - indiceFermeture(n) + n) % n;
+            const double x = std::clamp(static_cast<double>(q - (n - te) + 1) / te, 0.0, 1.0);
+            s[k] *= aFermeture + (aFin - aFermeture) * (0.5 - 0.5 * std::cos(std::numbers::pi * x));
+        }
+        // The ramp leaves a mean: a segment with direct current would step
+        // the output whenever its weight changes.
+        const double m = moyenne(s);
+        for (double &v : s) v -= m;
     }
     for (int k = 0; k < n; ++k) {
         long v = std::lround(s[k] * gain);

@@ -30,7 +30,14 @@ constexpr double CRETE_MAX = 120.0;
 // continuous noise, each laid out so that the engine, reading every segment
 // from sample L/4 on, plays the stretches end to end without a seam. A held
 // fricative then neither repeats one period nor restarts its noise at each.
-Rendu rendreSegment(const Timbre &t, int longueur, std::uint32_t graine, int rang = 0);
+//
+// rampe makes the segment a step of a swell or a fade: read from its closure
+// on, it keeps its level through the ringing of its own pulse, then moves to
+// rampe times that level over the open phase that comes before the next
+// closure. That open phase belongs to the next pulse, so the next period,
+// played with a weight rampe times this one's, starts where this one ends.
+// The louder end is at full level.
+Rendu rendreSegment(const Timbre &t, int longueur, std::uint32_t graine, int rang = 0, double rampe = 1);
 
 // Index of the glottal closure in a segment of length L.
 constexpr int indiceFermeture(int longueur)

@@ -19,7 +19,8 @@ InventairePhonemes lireInventaire(const std::string &chemin)
 
 } // namespace
 
-Voix construireVoix(const std::string& dossier, const std::string& fichierPhonemes) {
+Voix construireVoix(const std::string &dossier, const std::string &fichierPhonemes)
+{
     Voix v{lireInventaire(fichierPhonemes), {}, {}, {}, {}, {}, 0};
     v.timbres = lireTimbres(lireLignes(dossier + "/timbres.txt"));
     v.series = lireSeries(lireLignes(dossier + "/segments.txt"), v.timbres);
@@ -30,9 +31,9 @@ Voix construireVoix(const std::string& dossier, const std::string& fichierPhonem
         throw ErreurVoix(dossier + "/segments.txt: " + std::to_string(v.series.nombreSegments) +
                          " segments, more than the " + std::to_string(format_segments::SEGMENTS_MAX) +
                          " a segment number can address");
-    for (const auto& s : v.series.liste)
-        for (const auto& d : s.segments) {
-            Rendu r = rendreSegment(timbreDe(d, v.timbres), d.longueur, d.graine, d.rang);
+    for (const auto &s : v.series.liste)
+        for (const auto &d : s.segments) {
+            Rendu r = rendreSegment(timbreDe(d, v.timbres), d.longueur, d.graine, d.rang, d.rampe);
             v.segmentsLimites += r.limite ? 1 : 0;
             v.segments.push_back(std::move(r.echantillons));
         }
@@ -49,10 +50,11 @@ Voix construireVoix(const std::string& dossier, const std::string& fichierPhonem
     return v;
 }
 
-int tailleCorps(const Voix& v) {
+int tailleCorps(const Voix &v)
+{
     int taille = 0;
-    for (const auto& s : v.segments) taille += 1 + static_cast<int>(s.size());
+    for (const auto &s : v.segments) taille += 1 + static_cast<int>(s.size());
     return taille;
 }
 
-}  // namespace vocane::voix
+} // namespace vocane::voix

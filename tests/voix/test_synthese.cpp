@@ -130,6 +130,32 @@ TEST(Synthese, SegmentsHaveNoDirectCurrentAndStayWithinTheirPeak)
     }
 }
 
+// A ramped segment keeps the level of the flat one from its closure on, then
+// moves over the open phase that precedes the next closure; the louder end
+// stays at full level. Read from the closure, the first samples carry the
+// closure's level and the last ones the end's.
+TEST(Synthese, ARampedSegmentEndsAtItsRatioOfTheLevelAtItsClosure)
+{
+    const Voix &v = voixBaryto();
+    const Timbre &a = v.timbres.at("a");
+    auto efficace = [](const std::vector<std::int8_t> &s, int de, int jusque) {
+        const int l = static_cast<int>(s.size());
+        double e = 0;
+        for (int q = de; q < jusque; ++q) e += std::pow(s[(q + indiceFermeture(l)) % l], 2);
+        return std::sqrt(e / (jusque - de));
+    };
+    const auto plat = rendreSegment(a, 90, 1).echantillons;
+    const double tete = efficace(plat, 0, 12), fin = efficace(plat, 84, 90);
+    struct {
+        double rampe, tete, fin; // expected levels against the flat segment's
+    } cas[] = {{0.65, 1.0, 0.65}, {2.0, 0.5, 1.0}};
+    for (const auto &c : cas) {
+        const auto s = rendreSegment(a, 90, 1, 0, c.rampe).echantillons;
+        EXPECT_NEAR(efficace(s, 0, 12) / tete, c.tete, 0.06) << "rampe " << c.rampe;
+        EXPECT_NEAR(efficace(s, 84, 90) / fin, c.fin, 0.06) << "rampe " << c.rampe;
+    }
+}
+
 TEST(Synthese, SilenceIsZeroAndTheSameSeedGivesTheSameNoise)
 {
     Timbre silence;

@@ -96,6 +96,11 @@ TEST(Verification, RefusesWhatTheGeneratorCouldNotPlay)
          "'s' has no class"},
         {"an unknown list", "grilles.txt", grilles + "tenue * * = ailleurs\n",
          "grilles.txt:12: unknown list 'ailleurs'"},
+        {"glides with fewer ramps than fractions", "segments.txt",
+         "serie sil : silence\nserie a.tenue : a ; a\nglissements g a > a : 0.5 0.8 rampes 2\n",
+         "segments.txt:3: rampes needs one ratio per fraction"},
+        {"a ramp that would silence a segment", "segments.txt", "serie sil : silence\nserie a.tenue : a rampe=0 ; a\n",
+         "segments.txt:2: rampe outside 0.1..10"},
     };
     for (const auto &c : cas) {
         std::string erreur = construire(c.fichier, c.contenu);
