@@ -111,12 +111,27 @@ done
 echo "vocStop after 1.5 s:"
 hote arret --arret 1500 || { echo "  arret: FAIL"; echec=1; }
 
+# Once in about a dozen runs on a loaded machine, the Wine process itself
+# dies of SIGSEGV after ExitProcess: bash reports "Segmentation fault" and
+# Wine reports no Windows exception, so the crash is most likely in Wine's
+# own unix side as it tears the process down (the engine's threads are gone
+# by then). That exit is tried once more, and shown; any other failure, or a
+# second crash, fails.
 echo "Leaving the process while the engine speaks:"
-if hote sortir --sortir 1000; then
-    grep -q sortie_en_parlant "$dossier/sortir.txt" || { echo "  sortir: FAIL (left before speaking)"; echec=1; }
-else
-    echo "  sortir: FAIL (exit status or timeout)"; echec=1
-fi
+for essai in 1 2; do
+    code=0
+    hote sortir --sortir 1000 || code=$?
+    if [ $code -eq 139 ] && [ $essai -eq 1 ]; then
+        echo "  sortir: the Wine process died of SIGSEGV while it exited; once more"
+        continue
+    fi
+    if [ $code -eq 0 ]; then
+        grep -q sortie_en_parlant "$dossier/sortir.txt" || { echo "  sortir: FAIL (left before speaking)"; echec=1; }
+    else
+        echo "  sortir: FAIL (exit status $code or timeout)"; echec=1
+    fi
+    break
+done
 rm -f "$sortie/entier.wav" "$sortie/arret.wav" "$sortie/sortir.wav"
 
 if [ $echec -ne 0 ]; then
