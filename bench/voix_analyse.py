@@ -222,9 +222,13 @@ def salve(chemin):
     if b - a < 100:
         print("no closure found")
         return
-    seuil = eh[max(0, a - 300):a].max() * 0.05
+    # A voice bar carries some high band too, far less than the burst: the
+    # release is where the high band reaches 5 % of its level before the
+    # closure and a third of its strongest within the closure.
+    debut = a + (b - a) // 3
+    seuil = max(eh[max(0, a - 300):a].max() * 0.05, eh[debut:b].max() / 3)
     rel = b
-    for k in range(a + (b - a) // 3, len(x)):
+    for k in range(debut, len(x)):
         if eh[k] > seuil:
             rel = max(0, k - 10)
             break
