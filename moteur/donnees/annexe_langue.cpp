@@ -1,5 +1,7 @@
 #include "annexe_langue.h"
 
+#include "formats/codes_phonemes.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
@@ -12,11 +14,13 @@ namespace {
 
 using namespace annexe;
 
-uint16_t lireMot(const uint8_t *p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint16_t lireMot(const uint8_t *p)
+{
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 
 // Calls f(kind, content, length) for every section of a checked annex.
-template <typename F>
-void parcourir(const uint8_t *o, std::size_t n, F f)
+template <typename F> void parcourir(const uint8_t *o, std::size_t n, F f)
 {
     std::size_t i = 0;
     while (i + TAILLE_ENTETE_SECTION <= n) {
@@ -41,6 +45,31 @@ bool paires(const uint8_t *o, std::size_t n)
         ++chaines;
     }
     return chaines % 2 == 0;
+}
+
+// A pronunciation of the lexicon: [aspiré] codes [liaison code].
+bool prononciationValide(const uint8_t *v)
+{
+    auto code = [](uint8_t b) {
+        const int c = b - codes::DECALAGE_CODE;
+        return c >= 0 && c < LEXIQUE_CODE_LIMITE && c != LEXIQUE_CODE_INTERDIT;
+    };
+    std::size_t i = 0;
+    if (v[i] == LEXIQUE_ASPIRE) ++i;
+    int n = 0;
+    while (v[i] != 0 && v[i] != LEXIQUE_LIAISON) {
+        if (!code(v[i]) || ++n > LEXIQUE_CODES_MAX) return false;
+        ++i;
+    }
+    if (n == 0) return false;
+    if (v[i] == LEXIQUE_LIAISON) return code(v[i + 1]) && v[i + 2] == 0;
+    return true;
+}
+
+// Byte order of two NUL-terminated keys.
+int comparer(const char *a, const char *b)
+{
+    return std::strcmp(a, b); // as unsigned char, as the search's memcmp
 }
 
 } // namespace
@@ -79,14 +108,76 @@ bool AnnexeLangue::charger(const uint8_t *octets, std::size_t n)
     if (taille > 0) std::memcpy(octets_, sections, taille);
     taille_ = taille;
     options_ = options;
+    if (!indexerLexique()) {
+        liberer();
+        return false;
+    }
     return true;
+}
+
+bool AnnexeLangue::indexerLexique()
+{
+    // Count, then record, the entries of every LEXIQUE section, checking
+    // each pronunciation and the order of the keys on the way.
+    std::size_t n = 0;
+    bool sain = true;
+    auto entrees = [&](auto f) {
+        parcourir(octets_, taille_, [&](uint8_t genre, const uint8_t *o, std::size_t longueur) {
+            if (genre != LEXIQUE) return true;
+            for (std::size_t i = 0; i < longueur;) {
+                const char *c = reinterpret_cast<const char *>(o + i);
+                const std::size_t lc = std::strlen(c); // terminated inside: checked
+                const char *v = c + lc + 1;
+                f(c, v);
+                i += lc + 1 + std::strlen(v) + 1;
+            }
+            return true;
+        });
+    };
+    const char *avant = nullptr;
+    entrees([&](const char *c, const char *v) {
+        if (*c == 0 || !prononciationValide(reinterpret_cast<const uint8_t *>(v)) ||
+            (avant != nullptr && comparer(avant, c) >= 0))
+            sain = false;
+        avant = c;
+        ++n;
+    });
+    if (!sain) return false;
+    if (n == 0) return true;
+    lexique_ = static_cast<uint32_t *>(std::malloc(n * sizeof(uint32_t)));
+    if (lexique_ == nullptr) return false;
+    entrees([&](const char *c, const char *) {
+        lexique_[entreesLexique_++] = static_cast<uint32_t>(reinterpret_cast<const uint8_t *>(c) - octets_);
+    });
+    return true;
+}
+
+const char *AnnexeLangue::prononciation(const char *mot, std::size_t n) const
+{
+    std::size_t bas = 0, haut = entreesLexique_;
+    while (bas < haut) {
+        const std::size_t milieu = bas + (haut - bas) / 2;
+        const char *c = reinterpret_cast<const char *>(octets_ + lexique_[milieu]);
+        const std::size_t lc = std::strlen(c);
+        int d = std::memcmp(c, mot, lc < n ? lc : n);
+        if (d == 0) d = lc < n ? -1 : lc > n ? 1 : 0;
+        if (d == 0) return c + lc + 1;
+        if (d < 0)
+            bas = milieu + 1;
+        else
+            haut = milieu;
+    }
+    return nullptr;
 }
 
 void AnnexeLangue::liberer()
 {
     std::free(octets_);
+    std::free(lexique_);
     octets_ = nullptr;
+    lexique_ = nullptr;
     taille_ = 0;
+    entreesLexique_ = 0;
     options_ = 0;
 }
 

@@ -40,6 +40,15 @@ public:
     // when the key is missing or its value is not a number.
     int entier(annexe::Section section, const char *cle, int defaut, int min, int max) const;
 
+    // The pronunciation of a word in the lexicon (n bytes, compared
+    // exactly), or null: a NUL-terminated value in the form that
+    // formats/annexe_format.h gives, checked at load.
+    const char *prononciation(const char *mot, std::size_t n) const;
+    bool lexique() const { return entreesLexique_ > 0; }
+    // The normalisation stage writes the lexicon's words as passages, and
+    // the translator reads them (commun/passage_lexique.h).
+    bool lexiqueActif() const { return lexique() && option(annexe::NORMALISATION); }
+
     // Whether the annex has a sentence melody, and its pause codes.
     bool melodie() const { return chercher(annexe::MELODIE, "voyelles", 8) != nullptr; }
     PausesMelodie pausesMelodie() const;
@@ -48,9 +57,14 @@ private:
     template <typename Egal>
     const char *chercherAvec(annexe::Section section, const char *cle, std::size_t n, Egal egal) const;
 
+    bool indexerLexique();
+
     uint8_t *octets_ = nullptr; // the sections, checked
     std::size_t taille_ = 0;
     uint16_t options_ = 0;
+    // Offsets in octets_ of the lexicon's keys, in their (increasing) order.
+    uint32_t *lexique_ = nullptr;
+    std::size_t entreesLexique_ = 0;
 };
 
 } // namespace vocane

@@ -15,6 +15,21 @@
 //   every other  pairs of NUL-terminated Windows-1252 strings, key then
 //                value, laid end to end (the value may be empty)
 //
+// The pronouncing lexicon (LEXIQUE) may take several sections, one after
+// the other, since one holds at most 65535 bytes. Its keys are words as
+// written (a key in small letters stands for the word in any case), in
+// strictly increasing byte order across all its sections, so that the
+// engine finds a word by halving. Its values are pronunciations:
+//
+//   [LEXIQUE_ASPIRE] code+65 ... [LEXIQUE_LIAISON code+65]
+//
+//   LEXIQUE_ASPIRE   the word starts as a consonant does whatever its first
+//                    sound: no liaison or elision before it (h aspiré)
+//   code+65          one to LEXIQUE_CODES_MAX phoneme codes, each below
+//                    LEXIQUE_CODE_LIMITE and none of them the word mark
+//   LEXIQUE_LIAISON  the consonant said before a word that starts with a
+//                    vowel, as the rules' pending code
+//
 // A kind the engine does not know is skipped. The whole annex is at most
 // TAILLE_MAX_ANNEXE bytes; an annex that breaks any of these rules is
 // ignored as a whole (the table is then read as one without an annex).
@@ -23,6 +38,8 @@
 #ifndef VOCANE_ANNEXE_FORMAT_H
 #define VOCANE_ANNEXE_FORMAT_H
 
+#include "codes_phonemes.h"
+
 #include <cstdint>
 
 namespace vocane::annexe {
@@ -30,7 +47,9 @@ namespace vocane::annexe {
 inline constexpr char MAGIE_ANNEXE[8] = {'V', 'O', 'C', 'A', 'N', 'E', 'X', 1};
 inline constexpr int TAILLE_MAGIE = 8;
 inline constexpr int TAILLE_ENTETE_SECTION = 3;
-inline constexpr uint32_t TAILLE_MAX_ANNEXE = 65536;
+// 1 MiB: the French lexicon of a few thousand words takes about 100 kB.
+inline constexpr uint32_t TAILLE_MAX_ANNEXE = 1u << 20;
+inline constexpr uint32_t TAILLE_MAX_SECTION = 0xFFFF;
 
 enum Section : uint8_t {
     OPTIONS = 1,
@@ -46,8 +65,18 @@ enum Section : uint8_t {
     MONNAIES = 11,      // "€" -> "euro|euros": like UNITES, and "12,50 €" is "12 euros 50"
     MELODIE = 12,       // "chute-finale" -> "-50": the sentence melody (its keys: generation/melodie.h)
     INTERROGATIFS = 13, // "quand" -> "": a question that starts with it has the melody of a question word
-    DERNIERE_SECTION = INTERROGATIFS,
+    LEXIQUE = 14,       // "google" -> the codes of /ɡuɡøl/: said instead of what the rules would say
+    DERNIERE_SECTION = LEXIQUE,
 };
+
+// Pronunciations of the lexicon (see above).
+inline constexpr uint8_t LEXIQUE_ASPIRE = '\'';
+inline constexpr uint8_t LEXIQUE_LIAISON = '+';
+inline constexpr int LEXIQUE_CODES_MAX = 32;
+// Codes 0..63 are those of the phoneme inventory (below 64, as 65 + code
+// stays in ASCII); 30 is the word mark, which only the text may place.
+inline constexpr int LEXIQUE_CODE_LIMITE = 64;
+inline constexpr int LEXIQUE_CODE_INTERDIT = codes::CODE_MARQUE_MOT;
 
 enum Option : uint16_t {
     // The end of the text ends a sentence: a text without final

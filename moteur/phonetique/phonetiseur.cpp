@@ -8,6 +8,7 @@
 #include "formats/codes_phonemes.h"
 
 #include "commun/marques_mots.h"
+#include "commun/passage_lexique.h"
 
 #include <cstring>
 
@@ -55,6 +56,7 @@ void Phonetiseur::commencer(const uint8_t *texte, uint8_t *sortieTexte, int32_t 
     marquesDifferees = 0;
     differerMarques_ = false;
     interrompu = false;
+    passages_ = table_.annexe.lexiqueActif();
 }
 
 void Phonetiseur::ajouter(uint8_t octet)
@@ -83,6 +85,9 @@ uint8_t Phonetiseur::caractereSuivant()
         break;
     }
     classe = table_.classeCaractere(c);
+    // The first byte of a lexicon word's passage is a letter for the rules
+    // of the word before it: a vowel, or a consonant.
+    if (passages_ && passage::debut(c)) classe = c == passage::DEBUT_VOYELLE ? CLASSE_VOYELLE : CLASSE_CONSONNE;
     --pasRestants;
     return c;
 }
@@ -151,6 +156,16 @@ void Phonetiseur::normaliser(const uint8_t *texte, uint8_t *s, int32_t capacite)
             }
             ++position;
             continue;
+        }
+        // A lexicon word's passage goes through as it is, up to its end.
+        if (passages_ && passage::debut(c)) {
+            int32_t fin = position;
+            while (entree[fin] != 0 && entree[fin] != passage::FIN && fin - position <= LONGUEUR_PASSAGE_MAX) ++fin;
+            if (entree[fin] == passage::FIN && longueur + (fin - position) + 2 <= limite) {
+                sortie[longueur++] = c;
+                while (position <= fin) sortie[longueur++] = entree[position++];
+                continue;
+            }
         }
         // A run of three or more identical raw bytes (33..127, not digits)
         // becomes count, repetition mark, folded character, space. The

@@ -17,6 +17,7 @@
 
 #include "commun/reglages.h"
 #include "donnees/table_langue.h"
+#include "formats/annexe_format.h"
 #include "formats/codes_phonemes.h"
 
 #include <cstdint>
@@ -67,6 +68,11 @@ public:
     // was cut short (table data outside the body, budget spent, a bound met).
     int32_t longueurEcrite() const { return longueur; }
     bool interrompue() const { return interrompu; }
+
+    // A lexicon word's passage holds at most this many bytes between its
+    // first byte and its end (codes, and a liaison with its code).
+    static constexpr int32_t LONGUEUR_PASSAGE_MAX = annexe::LEXIQUE_CODES_MAX + 2;
+    static constexpr uint8_t CLASSE_VOYELLE = 4, CLASSE_CONSONNE = 5;
 
     // Bounds of the output, so that a request's speech is bounded by its
     // text whatever the table holds. The French table's longest run of
@@ -163,6 +169,9 @@ private:
     bool suivreChaine(bool &reussie);
     void regarderClasseCinq();
     void revenir();
+    bool lirePassage(int32_t table);
+    // The table has a lexicon whose passages the text may hold.
+    bool passages_ = false;
 
     EtatRetour retour_{};
     bool reclassement_ = false;

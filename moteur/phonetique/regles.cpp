@@ -6,6 +6,7 @@
 // The rules' bytes are laid out in formats/table_format.h.
 #include "phonetiseur.h"
 
+#include "commun/passage_lexique.h"
 #include "commun/tampons.h"
 #include "donnees/table_langue.h"
 #include "formats/table_format.h"
@@ -179,6 +180,7 @@ bool Phonetiseur::finirMorceau()
         interrompre();
         return false;
     }
+    if (passages_ && passage::debut(caractere)) return lirePassage(regle);
     regle = table_.reglesSelon(regle, caractere);
     if (regle == table_.reglesPour(caractere) && classe == CLASSE_LOOKAHEAD) regarderClasseCinq();
     caractereSuivant();
@@ -188,6 +190,45 @@ bool Phonetiseur::finirMorceau()
         else
             reclassement_ = false;
     }
+    return true;
+}
+
+bool Phonetiseur::lirePassage(int32_t table)
+{
+    // A word of the lexicon: its codes are said as they are, then the text
+    // goes on as after a word, with the list that follows a space in the
+    // table that the rule named. A word that starts as a consonant does
+    // not take the liaison of the word before it.
+    if (caractere == passage::DEBUT_CONSONNE) codeEnAttente = 0;
+    int8_t liaison = 0;
+    for (int32_t n = 0; n <= LONGUEUR_PASSAGE_MAX; ++n) {
+        const uint8_t b = entree[position];
+        if (b == 0) break;
+        ++position;
+        if (b == passage::FIN) break;
+        if (b == passage::LIAISON) {
+            const uint8_t l = entree[position];
+            if (l != 0 && l != passage::FIN) {
+                liaison = static_cast<int8_t>(l - codes::DECALAGE_CODE);
+                ++position;
+            }
+            continue;
+        }
+        const int code = b - codes::DECALAGE_CODE;
+        if (code >= 0 && code < annexe::LEXIQUE_CODE_LIMITE && code != annexe::LEXIQUE_CODE_INTERDIT)
+            emettreCode(static_cast<int8_t>(code));
+    }
+    if (--pasRestants < 0) {
+        interrompre();
+        return false;
+    }
+    positionMorceau_ = position;
+    longueurMorceau_ = longueur;
+    codesMorceau_ = 0;
+    regle = table_.reglesSelon(table, ' ');
+    reclassement_ = false;
+    caractereSuivant();
+    if (liaison > 0) codeEnAttente = liaison;
     return true;
 }
 

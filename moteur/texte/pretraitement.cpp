@@ -1,6 +1,9 @@
 #include "pretraitement.h"
 
 #include "ecriture_nombres.h"
+#include "lexique.h"
+
+#include "commun/passage_lexique.h"
 
 #include "commun/marques_mots.h"
 
@@ -196,6 +199,7 @@ private:
     bool lettreSeule(std::size_t k, std::string &r) const;
     bool romainEnContexte(std::size_t k, std::string &r) const;
     bool nombreEnLettres(std::size_t k, std::string &r);
+    bool lexique(Vue v, std::string &r) const;
 
     Vue precedent(std::size_t k) const { return k > 0 ? mots[k - 1].coeur : Vue{}; }
     Vue suivant(std::size_t k) const { return k + 1 < mots.size() ? mots[k + 1].coeur : Vue{}; }
@@ -389,6 +393,32 @@ bool Etape::code(Vue v, std::string &r) const
     return true;
 }
 
+// A word of the lexicon, or a compound whose parts are: "Jean-Michael"
+// keeps "Jean-" for the rules and gives "Michael" its passage.
+bool Etape::lexique(Vue v, std::string &r) const
+{
+    if (ecrirePrononciation(annexe_, v, r)) return true;
+    if (v.find('-') == Vue::npos || v.front() == '-' || v.back() == '-') return false;
+    std::string e;
+    bool trouve = false;
+    std::size_t debut = 0;
+    for (;;) {
+        const std::size_t t = v.find('-', debut);
+        const Vue partie = v.substr(debut, t == Vue::npos ? Vue::npos : t - debut);
+        if (partie.empty()) return false;
+        if (ecrirePrononciation(annexe_, partie, e))
+            trouve = true;
+        else
+            e += partie;
+        if (t == Vue::npos) break;
+        e += '-';
+        debut = t + 1;
+    }
+    if (!trouve) return false;
+    r += e;
+    return true;
+}
+
 bool majusculesSeules(Vue v)
 {
     std::size_t lettres = 0;
@@ -516,6 +546,7 @@ bool Etape::reecrire(std::size_t k, std::string &r)
             if (const Suffixe *s = suffixe(reste)) return ordinal(valeur(nombre), *s, r);
         }
         if (heure(v, r) || date(v, r) || code(v, r)) return true;
+        if (lexique(v, r)) return true; // 3D, 4x4
         // A number with its unit: 50%, 10km, 25°C, 12,50€.
         std::size_t fin = n;
         if (fin + 1 < v.size() && (v[fin] == ',' || v[fin] == '.') && chiffre(static_cast<uint8_t>(v[fin + 1]))) {
@@ -559,6 +590,8 @@ bool Etape::reecrire(std::size_t k, std::string &r)
         uniteApres(precedent(k), v, r))
         return true;
 
+    if (lexique(v, r)) return true;
+
     // Roman numerals with an ordinal ending: XIXe, Ier, Ire, IIe.
     std::size_t n = 0;
     while (n < v.size() && std::strchr("IVXLCDM", v[n]) != nullptr && v[n] != 0) ++n;
@@ -588,6 +621,15 @@ bool Etape::reecrire(std::size_t k, std::string &r)
 void pretraiter(const AnnexeLangue &annexe, const uint8_t *texte, uint8_t *sortie, int32_t capacite,
                 bool ponctuationLue, bool grouperChiffres, uint8_t *motsInterrogatifs)
 {
+    // The bytes that carry the lexicon's pronunciations to the translator
+    // are never the host's: its own become spaces.
+    std::string propre;
+    if (annexe.lexiqueActif()) {
+        propre = reinterpret_cast<const char *>(texte);
+        for (char &c : propre)
+            if (passage::reserve(static_cast<uint8_t>(c))) c = ' ';
+        texte = reinterpret_cast<const uint8_t *>(propre.c_str());
+    }
     const int32_t longueur = static_cast<int32_t>(std::strlen(reinterpret_cast<const char *>(texte)));
     std::string out;
     out.reserve(static_cast<std::size_t>(longueur) + 64);

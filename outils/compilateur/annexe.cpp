@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "formats/annexe_format.h"
+#include "lexique.h"
 
 namespace vocane::tab {
 
@@ -85,6 +86,7 @@ std::vector<uint8_t> assemblerAnnexe(const Source& source) {
         }
         if (!contenu.empty()) section(g.section, contenu, g.nom);
     }
+    for (const auto& contenu : sectionsLexique(source)) section(ax::LEXIQUE, contenu, "lexique");
     if (o.size() > ax::TAILLE_MAX_ANNEXE)
         throw ErreurSource("the annex holds " + std::to_string(o.size()) + " bytes, more than " +
                            std::to_string(ax::TAILLE_MAX_ANNEXE));

@@ -9,6 +9,7 @@
 
 #include "annexe.h"
 #include "cp1252.h"
+#include "lexique.h"
 #include "formats/codes_phonemes.h"
 #include "formats/table_format.h"
 
@@ -24,7 +25,7 @@ bool estMotCle(const std::string& m) {
     static const std::set<std::string> motsCles = {
         "inclure", "repetition", "classe", "classe-autres", "plier", "lettre", "signe", "mot",
         "apres-nombre", "table", "liste", "groupe", "queue", "terminaison", "exception", "prefixe",
-        "compte-avant-suite", "annexe"};
+        "compte-avant-suite", "annexe", "lexique"};
     return motsCles.count(m) != 0;
 }
 
@@ -527,6 +528,10 @@ private:
             if (!inclusionPermise) throw ErreurSource(ou, "'inclure' is not available here");
             const auto dossier = std::filesystem::path(ou.fichier).parent_path();
             lireFichier((dossier / j[1].texte).string(), &ou);
+        } else if (d == "lexique") {
+            if (j.size() != 2) throw ErreurSource(ou, "'lexique' takes one file or folder name");
+            const auto dossier = std::filesystem::path(ou.fichier).parent_path();
+            lireLexique((dossier / j[1].texte).string(), inv_, src_);
         } else if (d == "annexe") {
             std::vector<std::string> mots;
             for (size_t k = 1; k < j.size(); ++k) mots.push_back(j[k].texte);

@@ -288,7 +288,11 @@ TEST_F(AnnexeAbimee, EstRefuseeEntiere)
         {"string without its end", magie + section(ax::TITRES, "M.")},
         {"key without its value", magie + section(ax::TITRES, std::string("M.\0", 3))},
         {"options of 3 bytes", magie + section(ax::OPTIONS, std::string("\x01\x00\x00", 3))},
-        {"annex over 64 KiB", magie + std::string(70000, '\0')},
+        {"annex over 1 MiB", magie + [] {
+             std::string s; // sections of a later kind, sound but for their size
+             for (int i = 0; i < 18; ++i) s += section(200, std::string(60000, 'x'));
+             return s;
+         }()},
     };
     for (const auto &c : cas) EXPECT_FALSE(charger(c.annexe)) << c.nom;
     // Without its annex the table reads the end of a text as it always did,
