@@ -243,7 +243,12 @@ def analyser(ipa, ou=""):
                 if pos >= len(texte) or texte[pos] != ")":
                     raise ErreurReference(f"{ou}: unclosed ( in {ipa!r}")
                 pos += 1
-                res.append(("opt", dedans))
+                # (x) is optional; (a|b) is a choice that must be made,
+                # (a|b|) one that may be left out.
+                if dedans[0] == "alt" and all(b != ("seq", []) for b in dedans[1]):
+                    res.append(dedans)
+                else:
+                    res.append(("opt", dedans))
                 continue
             pos += 1
             u = c
@@ -582,6 +587,12 @@ def auto_test():
         ("optional parts taken", petite, "ynəpətitami", [(0, "ynə"), (0, "pətit"), (0, "ami")]),
         ("optional parts left", petite, "ynptitami", [(0, "yn"), (0, "ptit"), (0, "ami")]),
         ("optional liaison made", petite, "ynptittami", [(0, "yn"), (0, "ptit"), (0, "tami")]),
+    ]
+    # (a|b) inside a token is a choice that must be made; (a|b|) may be left out.
+    choix = [("deux", "d(ø|ə)"), ("oui", "(w|)i")]
+    cas += [
+        ("choice made", choix, "dəwi", [(0, "də"), (0, "wi")]),
+        ("choice left out: wrong; empty branch: right", choix, "di", [(1, "d"), (0, "i")]),
     ]
     tiret = [("Le", "lə"), ("jeu", "ʒø"), ("—", "-"), ("de", "d(ə)"), ("stratégie", "stʁateʒi")]
     cas += [
