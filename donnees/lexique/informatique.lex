@@ -40,7 +40,6 @@ backlog           baklɔɡ
 backspace         bakspɛs
 backup            bakœp
 banshee           banʃi
-base64            baz sɔasɑ̃tkatʁ
 bazaar            bazaʁ
 bbox              bebɔks
 bg                be ʒe
@@ -52,7 +51,7 @@ bitbucket         bitbœkɛt
 bitcoin           bitkɔjn
 bitwarden         bitwɔʁdən
 blender           blɛndœʁ
-blkid             blɔk aj de
+blkid             be ɛl ka i de
 bloatware         blotwɛʁ
 blockchain        blɔktʃɛn
 blogger           blɔɡœʁ
@@ -191,7 +190,6 @@ dropdown          dʁɔpdawn
 dselect           desɛlɛkt
 dtd               de te de
 dual-boot         djualbut
-ear               iʁ
 echo              eko
 eclipse           eklips
 ecmascript        ɛkmaskʁipt
@@ -267,7 +265,7 @@ gdm               ʒe de ɛm
 geany             ʒeni
 gedit             ʒedit
 geek              ɡik
-gem               ʒɛm
+gem               dʒɛm
 gentoo            dʒɛntu
 ghostscript       ɡostskʁipt
 gimp              ɡimp
@@ -300,7 +298,7 @@ gunzip            ʒe œnzip
 gvim              ʒe vim
 gz                ʒe zɛd
 gzip              ʒe zip
-h264              aʃ dø sɑ̃ swasɑ̃tkatʁ
+h264              aʃ dø sis katʁ
 hack              'ak
 hackathon         'akatɔn
 hacker            'akœʁ
@@ -378,7 +376,7 @@ kubernetes        kubɛʁnɛtɛs
 kubuntu           kubuntu
 kvm               ka ve ɛm
 kwin              kwin
-kwrite            kuʁajt
+kwrite            ka ʁajt
 laptop            laptɔp
 LaTeX             latɛk
 launchpad         lɔnʃpad
@@ -402,7 +400,7 @@ login             lɔɡin
 logout            lɔɡawt
 logrotate         lɔɡʁotɛt
 ls                ɛl ɛs
-lsblk             ɛl ɛs blk
+lsblk             ɛl ɛs be ɛl ka
 lsmod             ɛl ɛs mɔd
 lsof              ɛl ɛs o ɛf
 lspci             ɛl ɛs pe se i
@@ -463,7 +461,6 @@ multiplayer       myltiplɛjœʁ
 multithread       myltitʁɛd
 multithreading    myltitʁɛdiŋ
 mutt              mœt
-mutter            mytɛʁ
 mv                ɛm ve
 mysql             maj ɛs ky ɛl
 nagios            naʒjɔs
@@ -575,8 +572,8 @@ procmail          pʁɔkmɛl
 prometheus        pʁɔmetøs
 ps                pe ɛs
 psd               pe ɛs de
-pulseaudio        pulsodjo
-puppet            pypɛt
+pulseaudio        pœlsodjo
+puppet            pœpɛt
 push              puʃ
 pwd               pe dubləve de
 pycharm           pajtʃaʁm
@@ -615,7 +612,7 @@ repository        ʁepozitɔʁi
 reset             ʁisɛt
 responsive        ʁɛspɔnsiv
 restart           ʁistaʁt
-rhel              ɛʁaʃəɛl
+rhel              ɛʁ aʃ ø ɛl
 rhythmbox         ʁitmbɔks
 ripgrep           ʁipɡʁɛp
 rm                ɛʁ ɛm
@@ -762,7 +759,6 @@ uname             ju nɛm
 undo              œndu
 uninstall         œninstɔl
 unittest          junitɛst
-unity3d           juniti tʁwa de
 unix              yniks
 unrar             œnʁaʁ
 unreal            œnʁil
@@ -815,8 +811,6 @@ wget              dubləve ɡɛt
 whatis            wɔtiz
 whereis           wɛʁiz
 which             witʃ
-who               u
-whoami            u a ɛm aj
 whois             u iz
 whonix            wɔniks
 widget            widʒɛt

@@ -10,9 +10,9 @@ aes       a ø ɛs
 afnor     afnɔʁ
 afp       a ɛf pe
 afpa      afpa
-ajax      aʒaks
 alena     alena
 alstom    alstɔm
+amd       a ɛm de
 anpe      a ɛn pe ø
 anssi     ansi
 aol       a o ɛl
@@ -27,6 +27,7 @@ arpanet   aʁpanɛt
 asean     azean
 asp       a ɛs pe
 assedic   asedik
+aws       a dubləve ɛs
 batx      bakts
 bbc       be be se
 bce       be se ø
@@ -75,12 +76,14 @@ ddass     das
 deug      døɡ
 dgse      de ʒe ɛs ø
 dhcp      de aʃ se pe
+dji       de ʒi aj
 dm        de ɛm
 dns       de ɛn ɛs
 drac      dʁak
 dreal     dʁeal
 drh       de ɛʁ aʃ
 dut       de y te
+dvd       deve de
 dvd-rom   devedeʁɔm
 dvi       de ve i
 edf       ø de ɛf
@@ -114,6 +117,7 @@ gafam     ɡafam
 gdf       ʒe de ɛf
 gign      ʒe i ʒe ɛn
 gps       ʒe pe ɛs
+gpt       ʒe pe te
 gpu       ʒe pe y
 greta     ɡʁeta
 gsm       ʒe ɛs ɛm
@@ -121,6 +125,7 @@ hdd       aʃ de de
 hdmi      aʃ de ɛm i
 hlm       aʃ ɛl ɛm
 hp        aʃ pe
+hsbc      aʃ ɛs be se
 ht        aʃ te
 html      aʃ te ɛm ɛl
 html5     aʃ te ɛm ɛl sɛ̃k
@@ -135,6 +140,7 @@ imap      imap
 imei      imɛj
 ina       ina
 ined      inɛd
+ing       i ɛn ʒe
 inpi      inpi
 inra      inʁa
 inrae     inʁa
@@ -157,6 +163,7 @@ irc       i ɛʁ se
 irm       i ɛʁ ɛm
 isep      izɛp
 iut       i y te
+jbl       ʒi be ɛl
 jsp       ʒi ɛs pe
 kfc       ka ɛf se
 kgb       ka ʒe be
@@ -168,7 +175,6 @@ led       lɛd
 lg        ɛl ʒe
 lgbt      ɛl ʒe be te
 lidar     lidaʁ
-lol       lɔl
 lte       ɛl te ø
 mac       mak
 macOS     makoɛs
@@ -183,6 +189,7 @@ mms       ɛm ɛm ɛs
 mp        ɛm pe
 msn       ɛm ɛs ɛn
 mvc       ɛm ve se
+n26       ɛn vɛ̃tsis
 nas       nas
 nat       nat
 nato      nato
@@ -204,6 +211,7 @@ orano     ɔʁano
 orl       o ɛʁ ɛl
 orm       o ɛʁ ɛm
 ortf      o ɛʁ te ɛf
+ovh       o ve aʃ
 pac       pak
 pacs      paks
 pc        pe se
@@ -273,6 +281,7 @@ tls       te ɛl ɛs
 toefl     tɔfɛl
 toeic     tɔik
 tpe       te pe ø
+tsmc      te ɛs ɛm se
 ttc       te te se
 tva       te ve a
 tvos      teveoɛs
@@ -294,7 +303,6 @@ ux        y iks
 veolia    veɔlja
 vga       ve ʒe a
 vih       ve i aʃ
-vip       ve i pe
 vpn       ve pe ɛn
 wan       wan
 watchos   wɔtʃoɛs
