@@ -50,7 +50,6 @@ basketball        baskɛtbɔl
 bauhaus           bawaws
 be-bop            bibɔp
 bebop             bibɔp
-benchmark         bɛnʃmaʁk
 benchmarking      bɛnʃmaʁkiŋ
 bene              bene
 best              bɛst
@@ -412,7 +411,6 @@ iceberg           ajsbɛʁɡ
 idem              idɛm
 illico            ilikɔ
 imbroglio         ɛ̃bʁɔljo
-in                in
 inch'allah        inʃala
 inchallah         inʃala
 indie             indi
@@ -421,7 +419,6 @@ interim           ɛ̃teʁim
 intérim           ɛ̃teʁim
 interviewer       ɛ̃tɛʁvjuve
 item              itɛm
-ja                ja
 jackpot           dʒakpɔt
 jacuzzi           ʒakuzi
 jalapeño          ʁalapeɲo
@@ -560,7 +557,6 @@ name              nɛm
 nein              najn
 new-look          njuluk
 next              nɛkst
-nickname          niknɛm
 night             najt
 nightclub         najtklœb
 nimbus            nɛ̃bys
@@ -808,7 +804,6 @@ speed-dating      spiddɛtiŋ
 spin-off          spinɔf
 spirit            spiʁit
 spleen            splin
-spoiler           spɔjlœʁ
 sport-wear        spɔʁtwɛʁ
 sportswear        spɔʁtswɛʁ
 spot              spɔt

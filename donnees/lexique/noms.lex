@@ -219,7 +219,6 @@ dacia           daʃja
 dailymotion     dɛlimɔʃən
 dallas          dalas
 damon           dɛmɔn
-dan             dan
 darren          daʁɛn
 darwin          daʁwin
 dave            dɛv

@@ -28,7 +28,6 @@ asean     azean
 asp       a ɛs pe
 assedic   asedik
 aws       a dubləve ɛs
-batx      bakts
 bbc       be be se
 bce       be se ø
 berd      bɛʁd
@@ -47,7 +46,6 @@ cel       sɛl
 ceo       si i o
 cern      sɛʁn
 cgi       se ʒe i
-chu       se aʃ y
 cia       se i a
 cio       se i o
 cli       se ɛl i
@@ -105,7 +103,6 @@ euratom   øʁatɔm
 eurl      œʁl
 eurostat  øʁɔstat
 fao       fao
-faq       ɛf a ky
 farc      faʁk
 fbi       ɛf be i
 fc        ɛf se
@@ -116,6 +113,8 @@ gafa      ɡafa
 gafam     ɡafam
 gdf       ʒe de ɛf
 gign      ʒe i ʒe ɛn
+gnome     ɡnom
+gnu       ɡny
 gps       ʒe pe ɛs
 gpt       ʒe pe te
 gpu       ʒe pe y
@@ -193,7 +192,6 @@ n26       ɛn vɛ̃tsis
 nas       nas
 nat       nat
 nato      nato
-natu      naty
 nba       ɛn be a
 nec       nɛk
 nimby     nimbi
