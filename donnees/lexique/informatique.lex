@@ -424,31 +424,31 @@ hacking              'akiŋ
 hadoop               adup
 haiku                ajku
 handbrake            ɑ̃dbʁɛk
-handler              ɑ̃dlœʁ
+handler              'ɑ̃dlœʁ
 haproxy              aʃ a pʁɔksi
 hardware             'aʁdwɛʁ
 hdf5                 aʃ de ɛf sɛ̃k
 hdparm               aʃ de paʁm
 head                 ɛd
-heap                 ip
+heap                 'ip
 heaptrack            iptʁak
 hfs                  aʃ ɛf ɛs
 hibernate            ibɛʁnɛt
-honeypot             ɔnipɔt
+honeypot             'ɔnipɔt
 honggfuzz            ɔ̃ɡfœz
 hook                 'uk
-host                 ɔst
+host                 'ɔst
 hostapd              ɔstap de
 hostname             ɔstnɛm
 hostnamectl          ɔstnɛm se te ɛl
-hotline              ɔtlajn
+hotline              'ɔtlajn
 hotmail              ɔtmɛl
-hotspot              ɔtspɔt
+hotspot              'ɔtspɔt
 hplip                aʃ pe lip
 htop                 aʃtɔp
 htpasswd             aʃ te paswɔʁd
 httpd                aʃ te te pe de
-hub                  œb
+hub                  'œb
 hyper-v              ipɛʁve
 i3wm                 i tʁwa dubləve ɛm
 icedove              ajsdɔv

@@ -55,6 +55,7 @@ ascot           askɔt
 ashton          aʃtɔn
 asimov          azimɔf
 asos            azɔs
+astérix         asteʁiks
 aston           astɔn
 asus            azys
 atlassian       atlasjɛn
@@ -62,6 +63,7 @@ auckland        oklɑ̃d
 austen          ostin
 austin          ostin
 autocad         otɔkad
+auxerre         osɛʁ
 babbage         babɛdʒ
 bach            bak
 bagdad          baɡdad
@@ -85,6 +87,7 @@ belfast         bɛlfast
 benetton        benetɔn
 benigni         beniɲi
 bentley         bɛntlɛ
+benzema         bɛnzema
 bergman         bɛʁɡman
 berners-lee     bœʁnœʁzli
 bernstein       bɛʁnstajn
@@ -112,6 +115,7 @@ bogart          boɡaʁt
 böll            bœl
 bolt            bɔlt
 booking         bukiŋ
+boon            bun
 borges          bɔʁʒɛs
 boris           bɔʁis
 boston          bɔstɔn
@@ -123,6 +127,7 @@ brady           bʁɛdi
 brahim          bʁaim
 brahms          bʁams
 brandt          bʁɑ̃t
+brassens        bʁasɛ̃s
 brecht          bʁɛʃt
 bremen          bʁemən
 brenda          bʁɛnda
@@ -132,10 +137,12 @@ brisbane        bʁisbɛn
 britney         bʁitni
 broadcom        bʁɔdkɔm
 broadway        bʁɔdwɛ
+broglie         bʁɔj
 bronx           bʁɔ̃ks
 brooke          bʁuk
 brooklyn        bʁuklin
 bruce           bʁus
+bruxelles       bʁysɛl
 bryan           bʁajan
 bryant          bʁajant
 buckingham      bukiŋam
@@ -180,6 +187,7 @@ cincinnati      sinsinati
 cindy           sindi
 clancy          klansi
 clapton         klaptɔn
+clemenceau      klemɑ̃so
 cleveland       klivlɑ̃d
 clint           klint
 clinton         klintɔn
@@ -204,9 +212,11 @@ connecticut     kɔnɛktikœt
 copilot         kɔpajlɔt
 cortazar        kɔʁtasaʁ
 cotswolds       kɔtswolds
+coulomb         kulɔ̃
 craig           kʁɛɡ
 craven          kʁavɛn
 crichton        kʁajtɔn
+criteo          kʁiteo
 cronenberg      kʁɔnɛnbɛʁɡ
 crowe           kʁo
 cruise          kʁuz
@@ -221,8 +231,10 @@ dallas          dalas
 damon           dɛmɔn
 darren          daʁɛn
 darwin          daʁwin
+dassault        daso
 dave            dɛv
 davidson        devidsɔn
+debbouze        dəbuz
 decathlon       dekatlɔ̃
 deepmind        dipmajnd
 deezer          dizœʁ
@@ -231,6 +243,7 @@ deliveroo       delivəʁu
 dennis          dɛnis
 denver          dɛnvœʁ
 derek           dɛʁɛk
+descartes       dekaʁt
 detroit         detʁɔjt
 deutsche        dɔjtʃə
 devon           devɔn
@@ -264,6 +277,7 @@ drew            dʁu
 dubai           dubaj
 dubaï           dubaj
 duncan          dœnkan
+duras           dyʁas
 düsseldorf      dysəldɔʁf
 dustin          dœstin
 dwayne          dwɛn
@@ -310,6 +324,7 @@ ewan            juɛn
 ewen            ewɛn
 expedia         ɛkspedja
 faber-castell   fabɛʁkastɛl
+fabius          fabjys
 facebook        fɛsbuk
 farid           faʁid
 faulkner        foknœʁ
@@ -332,6 +347,7 @@ footlocker      futlɔkœʁ
 ford            fɔʁd
 fortnite        fɔʁtnajt
 fortuneo        fɔʁtyneo
+foucault        fuko
 francesco       fʁɑ̃tʃesko
 frankfurt       fʁɑ̃kfuʁt
 franklin        fʁɑ̃klin
@@ -343,6 +359,7 @@ fuego           fweɡo
 fuji            fudʒi
 fujifilm        fudʒifilm
 fukushima       fukuʃima
+gainsbourg      ɡɛ̃zbuʁ
 galileo         ɡalileo
 galveston       ɡalvɛstɔn
 gameboy         ɡɛmbɔj
@@ -374,6 +391,7 @@ gosling         ɡɔzliŋ
 grant           ɡʁant
 greenwich       ɡʁinitʃ
 greg            ɡʁɛɡ
+griezmann       ɡʁjɛzman
 grisham         ɡʁiʃam
 guatemala       ɡwatemala
 gucci           ɡutʃi
@@ -423,6 +441,7 @@ helsinki        ɛlsinki
 hemingway       emiŋwɛ
 hendrix         ɛndʁiks
 hepburn         ɛpbœʁn
+hermès          ɛʁmɛs
 heroku          eʁoku
 highlands       ajlɑ̃ds
 hilfiger        ilfiɡœʁ
@@ -487,6 +506,7 @@ jacobs          ʒakɔbs
 jacques         ʒak
 jagger          dʒaɡœʁ
 jake            dʒɛk
+jamel           dʒamɛl
 james           dʒɛms
 jamie           dʒɛmi
 jane            dʒɛn
@@ -495,6 +515,7 @@ janet           dʒanɛt
 jared           dʒaʁɛd
 jarmusch        dʒaʁmuʃ
 jason           dʒɛsɔn
+jaurès          ʒɔʁɛs
 jay             dʒɛ
 jay-z           dʒɛzi
 jed             dʒɛd
@@ -536,6 +557,7 @@ jordan          ʒɔʁdan
 jose            ʒoze
 josh            dʒɔʃ
 joshua          dʒɔʃwa
+jospin          ʒɔspɛn
 joyce           dʒɔjs
 juan            ʁwan
 judy            dʒudi
@@ -614,6 +636,7 @@ lebron          ləbʁɔn
 ledger          lɛdʒœʁ
 lee             li
 leeds           lids
+lefebvre        ləfɛvʁ
 lego            leɡo
 leica           lajka
 leila           lɛjla
@@ -708,11 +731,13 @@ mccartney       makaʁtni
 mcdo            makdo
 mcdonald        makdɔnald
 mcdonald's      makdɔnalds
+meetic          mitik
 meg             mɛɡ
 megan           meɡan
 megaupload      meɡaœplod
 mehdi           mɛdi
 melanie         melani
+méliès          meljɛs
 melissa         melisa
 melville        mɛlvil
 memphis         mɛmfis
@@ -720,6 +745,7 @@ mercedes        mɛʁsedɛs
 meryl           meʁil
 messenger       mesɛndʒœʁ
 metallica       metalika
+metz            mɛs
 mexico          mɛksiko
 mia             mia
 miami           majami
@@ -804,7 +830,9 @@ nvidia          ɛnvidja
 oakland         oklɑ̃d
 oakley          oklɛ
 oasis           oazis
+obélix          ɔbeliks
 oetker          ɛtkœʁ
+offenbach       ɔfɛnbak
 ohio            ɔajo
 oliver          ɔlivœʁ
 olympus         ɔlɛ̃pys
@@ -830,6 +858,7 @@ paypal          pɛpal
 pedro           pedʁo
 peggy           pɛɡi
 pentagone       pɛ̃taɡɔn
+perec           peʁɛk
 perens          peʁɛns
 perth           pœʁt
 peru            peʁu
@@ -861,6 +890,7 @@ premiere        pʁəmjɛʁ
 princeton       pʁinstɔn
 pringles        pʁiŋɡəls
 prokofiev       pʁɔkɔfjɛf
+proust          pʁust
 puccini         putʃini
 puerto          pwɛʁto
 pursuit         pœʁsjut
@@ -893,6 +923,9 @@ reebok          ʁibɔk
 reeves          ʁivz
 reggie          ʁɛdʒi
 régis           ʁeʒis
+reims           ʁɛ̃s
+renault         ʁəno
+resnais         ʁenɛ
 revolut         ʁevɔlut
 rexona          ʁɛksɔna
 reykjavik       ʁɛkjavik
@@ -903,6 +936,7 @@ ricky           ʁiki
 rio             ʁio
 riyad           ʁijad
 rocky           ʁɔki
+rohmer          ʁomɛʁ
 rolls-royce     ʁɔlsʁɔjs
 romeo           ʁomeo
 romero          ʁomeʁo
@@ -922,6 +956,8 @@ saab            sab
 sachs           saks
 sacramento      sakʁamɛnto
 sadie           sɛdi
+saint-gobain    sɛ̃ɡɔbɛ̃
+saint-saëns     sɛ̃sɑ̃s
 salesforce      sɛlsfɔʁs
 salinger        salindʒœʁ
 salt            sɔlt
@@ -991,6 +1027,7 @@ snoop           snup
 snoopy          snupi
 snowden         snodɛn
 soderbergh      sɔdɛʁbɛʁɡ
+sodexo          sɔdɛkso
 solidworks      sɔlidwœʁks
 soljenitsyne    sɔlʒenitsin
 southampton     sawtamptɔn
@@ -1026,6 +1063,7 @@ stravinsky      stʁavinski
 streep          stʁip
 strindberg      stʁindbɛʁɡ
 stripe          stʁajp
+stromae         stʁɔmaj
 stroustrup      stʁustʁup
 stuart          stjuaʁt
 stuttgart       ʃtutɡaʁt
@@ -1040,6 +1078,7 @@ sven            svɛn
 swansea         swanzi
 swinton         swintɔn
 sylvester       silvɛstœʁ
+talleyrand      talʁɑ̃
 tanenbaum       tanɛnbawm
 tarantino       taʁantino
 taylor          tɛlœʁ
@@ -1068,6 +1107,7 @@ tim             tim
 timberlake      timbœʁlɛk
 timberland      timbœʁlɑ̃d
 times           tajms
+tocqueville     tɔkvil
 tolkien         tɔlkjɛn
 tolstoï         tɔlstɔj
 tom             tɔm
@@ -1099,6 +1139,7 @@ u2              judu
 uber            ubœʁ
 ubereats        ubœʁits
 ubisoft         ybisɔft
+uderzo          udɛʁzo
 ulster          ylstɛʁ
 uma             uma
 uncle           œnkœl
@@ -1112,6 +1153,7 @@ valencia        valɛnsja
 vancouver       vɑ̃kuvɛʁ
 vegas           veɡas
 venezuela       venezɥela
+vercingétorix   vɛʁsɛ̃ʒetɔʁiks
 verona          veʁona
 versace         vɛʁsatʃe
 viber           vajbœʁ
