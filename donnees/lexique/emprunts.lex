@@ -214,7 +214,7 @@ cute              kjut
 cutter            kœtœʁ
 cætera            seteʁa
 dad               dad
-danke             daŋkə
+danke             daŋk
 darts             daʁts
 deal              dil
 dealer            dilœʁ
@@ -501,7 +501,7 @@ love              lœv
 lovely            lœvli
 lover             lœvœʁ
 low-cost          lokɔst
-luftwaffe         luftvafə
+luftwaffe         luftvaf
 lumbago           lɔ̃baɡo
 lunch             lœnʃ
 luxury            lœkʃəʁi

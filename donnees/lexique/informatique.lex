@@ -732,7 +732,7 @@ opensource           ɔpɛnsuʁs
 openssh              ɔpɛn ɛs ɛs aʃ
 openssl              ɔpɛn ɛs ɛs ɛl
 openstack            ɔpɛnstak
-opensuse             ɔpɛnsuzə
+opensuse             ɔpɛnsuz
 openvpn              ɔpɛn ve pe ɛn
 opt-in               ɔptin
 opt-out              ɔptawt
@@ -982,7 +982,7 @@ strongswan           stʁɔŋswan
 struts               stʁœts
 sudo                 sudo
 sudoers              sudoœʁ
-suse                 suzə
+suse                 suz
 svg                  ɛs ve ʒe
 svn                  ɛs ve ɛn
 swapon               swapɔn

@@ -245,7 +245,7 @@ denver          dɛnvœʁ
 derek           dɛʁɛk
 descartes       dekaʁt
 detroit         detʁɔjt
-deutsche        dɔjtʃə
+deutsche        dɔjtʃ
 devon           devɔn
 dicaprio        dikapʁjo
 dick            dik
@@ -382,7 +382,7 @@ gilmour         ɡilmuʁ
 giorgio         dʒɔʁdʒo
 giovanni        dʒɔvani
 giuseppe        dʒuzɛpe
-goethe          ɡøtə
+goethe          ɡøt
 goldman         ɡɔldman
 google          ɡuɡœl
 gorbatchev      ɡɔʁbatʃɛf
@@ -429,7 +429,7 @@ heathrow        itʁo
 hegel           eɡɛl
 heidegger       ajdeɡœʁ
 heidelberg      ajdɛlbɛʁɡ
-heine           ajnə
+heine           ajn
 heineken        ajnəkɛn
 heinlein        ajnlajn
 heinrich        ajnʁiʃ
@@ -647,7 +647,6 @@ lenovo          lenɔvo
 leo             leo
 leonardo        leɔnaʁdo
 leone           leone
-leroy           ləʁɔj
 levi's          levajs
 lewis           luis
 liam            liam
@@ -814,7 +813,7 @@ nicaragua       nikaʁaɡwa
 nicholas        nikɔlas
 nick            nik
 nicky           niki
-nietzsche       nitʃə
+nietzsche       nitʃ
 nike            najk
 nikon           nikɔn
 nintendo        nintɛndo
@@ -947,7 +946,6 @@ rotterdam       ʁɔtɛʁdam
 rover           ʁɔvœʁ
 rowenta         ʁɔwɛnta
 rowling         ʁoliŋ
-roy             ʁɔj
 rupert          ʁupœʁt
 ruth            ʁut
 ryan            ʁajan
