@@ -4,7 +4,6 @@
 # word  IPA (broad, as French speakers say it)  [# comment]
 
 .net                 dɔtnɛt
-7zip                 sɛt zip
 aac                  a a se
 abiword              abiwœʁd
 actionscript         akʃənskʁipt
@@ -53,7 +52,6 @@ benchmark            bɛnʃmaʁk
 bg                   be ʒe
 bibtex               bibtɛk
 bind                 bajnd
-bind9                bajnd nœf
 binutils             binjutils
 bitbucket            bitbœkɛt
 bitcoin              bitkɔjn
@@ -93,8 +91,7 @@ busybox              byzibɔks
 buzz                 bœz
 buzzword             bœzwœʁd
 byobu                bjobu
-bz2                  be zɛd dø
-bzip2                be zip dø
+bzip                 be zip
 c#                   se ʃaʁp
 c++                  se plys plys
 cairo-dock           kɛʁodɔk
@@ -259,7 +256,6 @@ e-commerce           ikɔmɛʁs
 e-learning           ilœʁniŋ
 e-réputation         ieʁepytasjɔ̃
 e-sport              ispɔʁ
-e2fsck               ø dø ɛf ɛs se ka
 ebook                ibuk
 echo                 eko
 eclipse              eklips
@@ -300,14 +296,12 @@ exim                 ɛksim
 exit                 ɛɡzit
 extranet             ɛkstʁanɛt
 f#                   ɛf ʃaʁp
-fail2ban             fɛl tu ban
 failover             fɛlovœʁ
 fake                 fɛk
 fake-news            fɛknjuz
 falkon               falkɔn
 faq                  ɛf a ky
 fastapi              fast a pe i
-fat32                fat tʁɑ̃tdø
 fdisk                ɛf disk
 fedora               fedɔʁa
 feedback             fidbak
@@ -406,7 +400,6 @@ groupware            ɡʁupwɛʁ
 grpc                 ʒe ɛʁ pe se
 grub                 ɡʁœb
 grub-install         ɡʁœb instɔl
-grub2                ɡʁœb dø
 gstreamer            ʒe stʁimœʁ
 gthumb               ʒe tœm
 gtk                  ʒe te ka
@@ -416,7 +409,6 @@ gunzip               ʒe œnzip
 gvim                 ʒe vim
 gz                   ʒe zɛd
 gzip                 ʒe zip
-h264                 aʃ dø sis katʁ
 hack                 'ak
 hackathon            'akatɔn
 hacker               'akœʁ
@@ -427,7 +419,6 @@ handbrake            ɑ̃dbʁɛk
 handler              'ɑ̃dlœʁ
 haproxy              aʃ a pʁɔksi
 hardware             'aʁdwɛʁ
-hdf5                 aʃ de ɛf sɛ̃k
 hdparm               aʃ de paʁm
 head                 ɛd
 heap                 'ip
@@ -450,7 +441,6 @@ htpasswd             aʃ te paswɔʁd
 httpd                aʃ te te pe de
 hub                  'œb
 hyper-v              ipɛʁve
-i3wm                 i tʁwa dubləve ɛm
 icedove              ajsdɔv
 iceweasel            ajswizɛl
 iftop                iftɔp
@@ -467,7 +457,6 @@ ipconfig             i pe kɔ̃fiɡ
 iperf                ajpœʁf
 iptables             i pe tabl
 ipython              ajpitɔn
-iso-8859-1           izo ɥit ɥit sɛ̃k nœf tiʁɛ œ̃
 isolinux             izolinuks
 iwconfig             i dubləve kɔ̃fiɡ
 jabref               dʒabʁɛf
@@ -498,12 +487,11 @@ jupyter              ʒypitɛʁ
 jvm                  ʒe ve ɛm
 jwt                  ʒi dubləve te
 jython               dʒajtɔn
-k3b                  ka tʁwa be
 kcachegrind          ka kaʃɡʁind
 kde                  ka de ø
 kdenlive             ka de ɛn lajv
 kdevelop             ka devɛlɔp
-kdiff3               ka dif tʁwa
+kdiff                ka dif
 keepass              kipas
 keepassxc            kipas iks se
 keras                keʁas
@@ -606,7 +594,6 @@ markdown             maʁkdawn
 MATE                 mate
 mathematica          matematika
 maven                mevɛn
-md5sum               ɛm de sɛ̃k sœm
 mdadm                ɛm de a de ɛm
 mediawiki            medjawiki
 meeting              mitiŋ
@@ -635,8 +622,6 @@ modem                mɔdɛm
 mongodb              mɔ̃ɡo de be
 mount                maunt
 mouse                maws
-mp3                  ɛm pe tʁwa
-mp4                  ɛm pe katʁ
 mpd                  ɛm pe de
 mplayer              ɛm plɛjœʁ
 mpv                  ɛm pe ve
@@ -762,10 +747,8 @@ phabricator          fabʁikatœʁ
 php                  pe aʃ pe
 phpmyadmin           pe aʃ pe maj admin
 pidgin               pidʒin
-ping6                piŋ sis
 pinta                pinta
 pip                  pip
-pip3                 pip tʁwa
 pipeline             pajplajn
 pipenv               pipɛnv
 pipewire             pajpwajœʁ
@@ -817,7 +800,6 @@ pyqt                 paj kyte
 pyramid              piʁamid
 pytest               pajtɛst
 Python               pitɔn                   # capitalised: the language; "le python" stays the snake
-python3              pitɔn tʁwa
 pytorch              pajtɔʁtʃ
 qbasic               ky bazik
 qbittorrent          kyubitɔʁɛnt
@@ -855,7 +837,6 @@ reportbug            ʁipɔʁtbœɡ
 repository           ʁepozitɔʁi
 request              ʁikwɛst
 reset                ʁisɛt
-resize2fs            ʁizajz tu ɛf ɛs
 resolvectl           ʁezɔlv se te ɛl
 response             ʁispɔns
 responsive           ʁɛspɔnsiv
@@ -886,7 +867,6 @@ rust                 ʁœst
 rustc                ʁœst se
 rustup               ʁœstœp
 rxvt                 ɛʁ iks ve te
-s3                   ɛs tʁwa
 saml                 samɛl
 sandbox              sɑ̃dbɔks
 sane                 sɛn
@@ -918,8 +898,6 @@ setter               sɛtœʁ
 setup                sɛtœp
 setuptools           sɛtœptuls
 sftp                 ɛs ɛf te pe
-sha1sum              ʃa œ̃ sœm
-sha256sum            ʃa døsɑ̃sɛ̃kɑ̃tsis sœm
 shareware            ʃɛʁwɛʁ
 shift                ʃift
 shortcut             ʃɔʁtkœt
@@ -1042,7 +1020,6 @@ trackpad             tʁakpad
 trojan               tʁoʒan
 truecrypt            tʁukʁipt
 tsv                  te ɛs ve
-tune2fs              tjun tu ɛf ɛs
 tuxpaint             tœkspɛjnt
 txt                  te iks te
 typescript           tajpskʁipt
@@ -1081,7 +1058,6 @@ useradd              juzœʁ ad
 userdel              juzœʁ dɛl
 usermod              juzœʁ mɔd
 username             juzœʁnɛm
-utf-8                y te ɛf ɥit
 vagrant              vaɡʁɑ̃t
 valgrind             valɡʁind
 vault                vɔlt
@@ -1102,7 +1078,6 @@ vscode               ve ɛs kod
 vscodium             ve ɛs kodjɔm
 vuejs                vju ʒe ɛs
 vulkan               vylkan
-w3m                  dubləve tʁwa ɛm
 wallet               walɛt
 wallpaper            wɔlpɛpœʁ
 wasm                 wazm
@@ -1152,7 +1127,7 @@ xdotool              iks do tul
 xelatex              ksi latɛk
 xen                  ksɛn
 xfce                 iks ɛf se ø
-xfree86              iksfʁi katʁəvɛ̃sis
+xfree                iksfʁi
 xfs                  iks ɛf ɛs
 xhtml                iks aʃ te ɛm ɛl
 xinput               iks input

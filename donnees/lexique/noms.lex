@@ -3,7 +3,6 @@
 #
 # word  IPA (broad, as French speakers say it)  [# comment]
 
-7up             sɛvɛnœp
 aaron           aʁɔn
 abercrombie     abœʁkʁɔmbi
 aberdeen        abɛʁdin
@@ -1133,7 +1132,6 @@ twitter         twitœʁ
 twix            twiks
 tyler           tajlœʁ
 tyson           tajsɔn
-u2              judu
 uber            ubœʁ
 ubereats        ubœʁits
 ubisoft         ybisɔft

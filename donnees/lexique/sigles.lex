@@ -66,7 +66,6 @@ crous     kʁus
 crud      kʁœd
 csa       se ɛs a
 css       se ɛs ɛs
-css3      se ɛs ɛs tʁwa
 cto       si ti o
 daech     daɛʃ
 dalf      dalf
@@ -127,7 +126,6 @@ hp        aʃ pe
 hsbc      aʃ ɛs be se
 ht        aʃ te
 html      aʃ te ɛm ɛl
-html5     aʃ te ɛm ɛl sɛ̃k
 http      aʃ te te pe
 https     aʃ te te pe ɛs
 ia        i a
@@ -155,8 +153,7 @@ iot       i o te
 ip        i pe
 ipados    ajpadoɛs
 ipsos     ipsɔs
-ipv4      i pe ve katʁ
-ipv6      i pe ve sis
+ipv       i pe ve
 ira       iʁa
 irc       i ɛʁ se
 irm       i ɛʁ ɛm
@@ -180,7 +177,6 @@ macOS     makoɛs
 macos     makoɛs
 maser     mazɛʁ
 mba       ɛm be a
-md5       ɛm de sɛ̃k
 mdr       ɛm de ɛʁ
 medef     medɛf
 mercosur  mɛʁkɔsyʁ
@@ -188,7 +184,6 @@ mms       ɛm ɛm ɛs
 mp        ɛm pe
 msn       ɛm ɛs ɛn
 mvc       ɛm ve se
-n26       ɛn vɛ̃tsis
 nas       nas
 nat       nat
 nato      nato
@@ -222,7 +217,6 @@ phd       pe aʃ de
 pib       pe i be
 pme       pe ɛm ø
 pnb       pe ɛn be
-pop3      pɔp tʁwa
 posix     pɔziks
 psg       pe ɛs ʒe
 ptdr      pe te de ɛʁ
@@ -248,8 +242,7 @@ scop      skɔp
 scsi      skyzi
 sdf       ɛs de ɛf
 sdk       ɛs de ka
-sha1      ʃa œ̃
-sha256    ʃa dø sɑ̃ sɛ̃kɑ̃t sis
+sha       ʃa
 sicav     sikav
 sim       sim
 siren     siʁɛn
@@ -271,7 +264,6 @@ supaero   sypaeʁo
 supelec   sypelɛk
 tcp       te se pe
 tdd       te de de
-tf1       te ɛf œ̃
 tgv       te ʒe ve
 thales    talɛs
 tisseo    tiseo
@@ -297,6 +289,7 @@ uri       y ɛʁ i
 url       y ɛʁ ɛl
 usb       y ɛs be
 usep      yzɛp
+utf       y te ɛf
 ux        y iks
 veolia    veɔlja
 vga       ve ʒe a
