@@ -68,6 +68,12 @@ def plier_espeak(s):
     word (nuit nyˈi, huile yˈil, juin ʒyˈɛ̃)."""
     s = re.sub(r"\([a-z]{2,3}(-[a-z0-9]+)?\)", "", s)
     s = re.sub("[ˈˌː]", "", s)
+    # Inside its English passages: the nearest French sound, which is what
+    # a French listener takes them for (the judge would accept "Windows"
+    # said wɪndəʊz as windoz).
+    for a, b in (("aɪ", "aj"), ("aʊ", "aw"), ("əʊ", "o"), ("oʊ", "o"), ("eɪ", "ɛj"), ("ɔɪ", "ɔj"),
+                 ("ɹ", "ʁ"), ("ɪ", "i"), ("ʊ", "u"), ("ʌ", "œ"), ("ɒ", "ɔ"), ("æ", "a")):
+        s = s.replace(a, b)
     s = re.sub(r"y(?=[%s])" % "".join(sorted(VOYELLES)), "ɥ", s)
     return plier(s)
 
@@ -623,9 +629,9 @@ def auto_test():
         verifier(nom, jetons, sortie, attendu)
     # espeak-ng's notation.
     nuit = [("La", "la"), ("nuit", "nɥi"), ("tu", "ty"), ("es", "ɛ"), ("Firefox", "faj(ə)ʁfɔks|fajœʁfɔks")]
-    verifier("espeak-ng: y before a vowel is ɥ within a word only, language marks dropped", nuit,
+    verifier("espeak-ng: y before a vowel is ɥ within a word only, language marks dropped, English sounds to their nearest French ones", nuit,
              "la- nyˈi ty ˈɛ (en)fˈaɪəfɒks(fr)",
-             [(0, "la"), (0, "nɥi"), (0, "ty"), (0, "ɛ"), (3, "faɪəfɒks")], plier_espeak)
+             [(0, "la"), (0, "nɥi"), (0, "ty"), (0, "ɛ"), (1, "fajəfoks")], plier_espeak)
     # Reference errors are reported, not scored.
     for nom, jetons in (("unknown phoneme", [("x", "θ")]), ("unclosed bracket", [("x", "a(b")])):
         try:
