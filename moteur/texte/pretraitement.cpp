@@ -508,6 +508,49 @@ bool majusculesSeules(Vue v)
     return lettres > 0 && majuscule(static_cast<uint8_t>(v[0]));
 }
 
+// Whether a word of capitals reads as a French word would: its vowels
+// single or in a usual pair, its consonants in groups that start or end a
+// French syllable (NOTE, UNIX, POSIX, TIFF, GNOME, ISO), not SQL, USB, IBM,
+// EDF, RATP, CEO, IEEE. The acronyms of that shape that French spells
+// nonetheless (API, USA) are in the lexicon.
+bool prononcable(Vue v)
+{
+    auto estVoyelle = [](char c) { return std::strchr("AEIOUY", c) != nullptr; };
+    auto dans = [](Vue groupe, std::initializer_list<Vue> liste) {
+        for (Vue g : liste)
+            if (g == groupe) return true;
+        return false;
+    };
+    std::vector<Vue> groupes;
+    for (std::size_t i = 0; i < v.size();) {
+        std::size_t j = i;
+        while (j < v.size() && estVoyelle(v[j]) == estVoyelle(v[i])) ++j;
+        groupes.push_back(v.substr(i, j - i));
+        i = j;
+    }
+    bool voyelle = false;
+    for (std::size_t g = 0; g < groupes.size(); ++g) {
+        const Vue x = groupes[g];
+        if (estVoyelle(x[0])) {
+            voyelle = true;
+            if (x.size() > 2 || (x.size() == 2 && !dans(x, {"AI", "AU", "EI", "EU", "OI", "OU", "UI", "IO", "IA"})))
+                return false;
+        } else if (g == 0) { // a syllable's onset
+            if (x.size() > 1 && !dans(x, {"BL", "BR", "CH", "CL", "CR", "DR", "FL", "FR", "GL", "GN", "GR", "PH", "PL",
+                                          "PR", "SC", "SK", "SL", "SP", "ST", "TH", "TR", "VR", "STR", "SCR", "SPR"}))
+                return false;
+        } else if (g + 1 == groupes.size()) { // a word's last consonants
+            if (x.size() > 1 && !dans(x, {"CH", "CK", "CT", "FF", "FT", "LL", "LT", "MP", "NC", "ND", "NG", "NK", "NS",
+                                          "NT", "PT", "RC", "RD", "RF", "RG", "RK", "RS", "RT", "SK", "SS", "ST", "TT",
+                                          "XT", "SH", "TH", "PH"}))
+                return false;
+        } else if (x.size() > 2) {
+            return false;
+        }
+    }
+    return voyelle;
+}
+
 // A word of capitals that French spells: SNCF, PDF, CM1 (not OTAN, listed
 // as read, nor a word of a text written all in capitals).
 bool Etape::sigle(std::size_t k, std::string &r) const
@@ -525,6 +568,7 @@ bool Etape::sigle(std::size_t k, std::string &r) const
     const std::size_t finLettres = v.find_first_of("0123456789");
     if (finLettres == Vue::npos && chercher(SIGLES_LUS, v) != nullptr) return false;
     if (lettres > 5 && voyelle && finLettres == Vue::npos) return false;
+    if (lettres >= 3 && finLettres == Vue::npos && prononcable(v)) return false; // NOTE, UNIX, TIFF
     if (lettres == 1 && v.size() > 1) { // A4, B12: the letter, then the number
         std::string e;
         if (!epeler(v, e)) return false;
