@@ -117,39 +117,39 @@ bool AnnexeLangue::charger(const uint8_t *octets, std::size_t n)
 
 bool AnnexeLangue::indexerLexique()
 {
-    // Count, then record, the entries of every LEXIQUE section, checking
-    // each pronunciation and the order of the keys on the way.
-    std::size_t n = 0;
+    // Records where every key of the LEXIQUE sections starts, checking on
+    // the way that the keys are in increasing order, so that halving finds
+    // them. The pronunciations are checked when they are found: one that is
+    // not sound is never said.
+    std::size_t capacite = 0;
     bool sain = true;
-    auto entrees = [&](auto f) {
-        parcourir(octets_, taille_, [&](uint8_t genre, const uint8_t *o, std::size_t longueur) {
-            if (genre != LEXIQUE) return true;
-            for (std::size_t i = 0; i < longueur;) {
-                const char *c = reinterpret_cast<const char *>(o + i);
-                const std::size_t lc = std::strlen(c); // terminated inside: checked
-                const char *v = c + lc + 1;
-                f(c, v);
-                i += lc + 1 + std::strlen(v) + 1;
-            }
-            return true;
-        });
-    };
     const char *avant = nullptr;
-    entrees([&](const char *c, const char *v) {
-        if (*c == 0 || !prononciationValide(reinterpret_cast<const uint8_t *>(v)) ||
-            (avant != nullptr && comparer(avant, c) >= 0))
-            sain = false;
-        avant = c;
-        ++n;
+    parcourir(octets_, taille_, [&](uint8_t genre, const uint8_t *o, std::size_t longueur) {
+        if (genre != LEXIQUE) return true;
+        for (std::size_t i = 0; i < longueur;) {
+            const char *c = reinterpret_cast<const char *>(o + i);
+            const std::size_t lc = std::strlen(c); // terminated inside: checked at load
+            if (lc == 0 || (avant != nullptr && comparer(avant, c) >= 0)) {
+                sain = false;
+                return false;
+            }
+            if (entreesLexique_ == capacite) {
+                capacite = capacite == 0 ? 1024 : 2 * capacite;
+                auto *plus = static_cast<uint32_t *>(std::realloc(lexique_, capacite * sizeof(uint32_t)));
+                if (plus == nullptr) {
+                    sain = false;
+                    return false;
+                }
+                lexique_ = plus;
+            }
+            lexique_[entreesLexique_++] = static_cast<uint32_t>(o + i - octets_);
+            avant = c;
+            i += lc + 1;
+            i += std::strlen(c + lc + 1) + 1;
+        }
+        return true;
     });
-    if (!sain) return false;
-    if (n == 0) return true;
-    lexique_ = static_cast<uint32_t *>(std::malloc(n * sizeof(uint32_t)));
-    if (lexique_ == nullptr) return false;
-    entrees([&](const char *c, const char *) {
-        lexique_[entreesLexique_++] = static_cast<uint32_t>(reinterpret_cast<const uint8_t *>(c) - octets_);
-    });
-    return true;
+    return sain;
 }
 
 const char *AnnexeLangue::prononciation(const char *mot, std::size_t n) const
@@ -161,7 +161,10 @@ const char *AnnexeLangue::prononciation(const char *mot, std::size_t n) const
         const std::size_t lc = std::strlen(c);
         int d = std::memcmp(c, mot, lc < n ? lc : n);
         if (d == 0) d = lc < n ? -1 : lc > n ? 1 : 0;
-        if (d == 0) return c + lc + 1;
+        if (d == 0) {
+            const char *v = c + lc + 1;
+            return prononciationValide(reinterpret_cast<const uint8_t *>(v)) ? v : nullptr;
+        }
         if (d < 0)
             bas = milieu + 1;
         else

@@ -42,7 +42,8 @@ public:
 
     // The pronunciation of a word in the lexicon (n bytes, compared
     // exactly), or null: a NUL-terminated value in the form that
-    // formats/annexe_format.h gives, checked at load.
+    // formats/annexe_format.h gives, checked here (null when it is not
+    // sound).
     const char *prononciation(const char *mot, std::size_t n) const;
     bool lexique() const { return entreesLexique_ > 0; }
     // The normalisation stage writes the lexicon's words as passages, and

@@ -30,6 +30,9 @@
 //   LEXIQUE_LIAISON  the consonant said before a word that starts with a
 //                    vowel, as the rules' pending code
 //
+// A pronunciation that breaks these rules is never said: its word reads as
+// one the lexicon does not list.
+//
 // A kind the engine does not know is skipped. The whole annex is at most
 // TAILLE_MAX_ANNEXE bytes; an annex that breaks any of these rules is
 // ignored as a whole (the table is then read as one without an annex).

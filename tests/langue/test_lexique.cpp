@@ -156,7 +156,7 @@ TEST(LexiqueAnnexe, TrieCoupeEtRetrouveChaqueMot)
     a.liberer();
 }
 
-TEST(LexiqueAnnexe, EstRefuseeQuandElleEstMalFaite)
+TEST(LexiqueAnnexe, RefuseLesClesEnDesordreEtNeDitPasUnePrononciationFausse)
 {
     auto annexe = [](const std::string &contenu) {
         std::string a(ax::MAGIE_ANNEXE, ax::TAILLE_MAGIE);
@@ -172,10 +172,18 @@ TEST(LexiqueAnnexe, EstRefuseeQuandElleEstMalFaite)
         const char *nom;
         std::string contenu;
     };
-    const Cas cas[] = {
+    // The order of the keys is checked at load: out of order, the annex is
+    // refused.
+    const Cas desordres[] = {
         {"keys out of order", std::string("ac\0AB\0ab\0AB\0", 12)},
         {"the same key twice", std::string("ab\0AB\0ab\0AB\0", 12)},
         {"an empty key", std::string("\0AB\0", 4)},
+    };
+    for (const auto &c : desordres) EXPECT_FALSE(charger(a, annexe(c.contenu))) << c.nom;
+    EXPECT_FALSE(a.presente());
+    // A pronunciation is checked when its word is found: one that is not
+    // sound is never said.
+    const Cas fautes[] = {
         {"no sound", std::string("ab\0\0", 4)},
         {"the h aspiré alone", std::string("ab\0'\0", 5)},
         {"the word mark", std::string("ab\0A_B\0", 7)},
@@ -184,7 +192,12 @@ TEST(LexiqueAnnexe, EstRefuseeQuandElleEstMalFaite)
         {"something after the liaison", std::string("ab\0AB+RA\0", 9)},
         {"33 codes", "ab" + std::string(1, '\0') + std::string(33, 'A') + std::string(1, '\0')},
     };
-    for (const auto &c : cas) EXPECT_FALSE(charger(a, annexe(c.contenu))) << c.nom;
+    for (const auto &c : fautes) {
+        ASSERT_TRUE(charger(a, annexe(c.contenu + std::string("ac\0AB\0", 6)))) << c.nom;
+        EXPECT_EQ(a.prononciation("ab", 2), nullptr) << c.nom;
+        EXPECT_STREQ(a.prononciation("ac", 2), "AB") << c.nom;
+    }
+    a.liberer();
     EXPECT_FALSE(a.presente());
 }
 
