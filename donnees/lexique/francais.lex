@@ -184,6 +184,7 @@ influent     ɛ̃flyɑ̃
 inconvénient ɛ̃kɔ̃venjɑ̃
 ingrédient   ɛ̃ɡʁedjɑ̃
 innocent     inɔsɑ̃
+inintelligent  inɛ̃teliʒɑ̃
 insolent     ɛ̃sɔlɑ̃
 intelligent  ɛ̃teliʒɑ̃
 intermittent ɛ̃tɛʁmitɑ̃
@@ -205,6 +206,7 @@ récurrent    ʁekyʁɑ̃
 repent       ʁəpɑ̃
 réticent     ʁetisɑ̃
 serment      sɛʁmɑ̃
+sarment      saʁmɑ̃
 serpent      sɛʁpɑ̃
 somnolent    sɔmnɔlɑ̃
 souvent      suvɑ̃
@@ -212,6 +214,7 @@ succulent    sykylɑ̃
 talent       talɑ̃
 tangent      tɑ̃ʒɑ̃
 torrent      tɔʁɑ̃
+tourment     tuʁmɑ̃
 transparent  tʁɑ̃spaʁɑ̃
 turbulent    tyʁbylɑ̃
 vent         vɑ̃
@@ -219,16 +222,12 @@ virulent     viʁylɑ̃
 vraiment     vʁɛmɑ̃
 
 # -- vowels, qu, ch, gn, and the rest --------------------------------------------
-# t said s in learned words, t kept in participles
-abrutie      abʁyti
-aboutie      abuti
-bâtie        bɑti
+# t said s in learned words
 calvitie     kalvisi
 idiotie      idjɔsi
 ineptie      inɛpsi
 inertie      inɛʁsi
 minutie      minysi
-rôtie        ʁoti
 # x said ks after a double n, gz at the start of a name
 annexe       anɛks
 annexion     anɛksjɔ̃
