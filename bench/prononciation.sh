@@ -2,7 +2,7 @@
 # Pronunciation of Vocane beside espeak-ng, on the test set of the French
 # table (tests/langue/*.tsv, IPA written by hand).
 #
-#   bench/prononciation.sh [BUILD_DIR] [SET.tsv ...]
+#   bench/prononciation.sh [BUILD_DIR] [SET.tsv ... | bench/reel]
 #
 # For every entry: the expected IPA, Vocane's (vocane --ipa) and espeak-ng's
 # (espeak-ng -v fr -q --ipa), each marked = when it matches the expected
@@ -19,16 +19,33 @@
 # and in the sentence. espeak-ng reads all items of one reading in one
 # process (one line per item, a separator line between items); Vocane cuts
 # its input into requests only when it is long, so it runs once per item.
+#
+# The real-text set (bench/reel: sentences drawn from French manual pages,
+# message catalogues and package descriptions) is scored word by word by
+# bench/reel/juger.py; its section comes after the other sets when
+# bench/reel/reference/ holds references, or alone when bench/reel is the
+# only set asked for.
 set -eu
 racine=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$racine/build}
 [ $# -gt 0 ] && shift
-[ $# -gt 0 ] || set -- "$racine/tests/langue/mots.tsv" "$racine/tests/langue/mots-inedits.tsv" "$racine/tests/langue/phrases.tsv" "$racine/tests/langue/familles.tsv"
+reel=
+if [ $# -eq 0 ]; then
+    set -- "$racine/tests/langue/mots.tsv" "$racine/tests/langue/mots-inedits.tsv" "$racine/tests/langue/phrases.tsv" "$racine/tests/langue/familles.tsv"
+    ls "$racine"/bench/reel/reference/*.tsv >/dev/null 2>&1 && reel=$racine/bench/reel
+else
+    # A folder among the sets is the real-text set; the files stay in order.
+    n=$#
+    while [ "$n" -gt 0 ]; do
+        a=$1; shift; n=$((n - 1))
+        if [ -d "$a" ]; then reel=$a; else set -- "$@" "$a"; fi
+    done
+fi
 vocane=$build/sortie/vocane
 [ -x "$vocane" ] || { echo "no $vocane: build the target vocane and donnees first" >&2; exit 1; }
 command -v espeak-ng >/dev/null || { echo "espeak-ng is not installed (apt-get install espeak-ng)" >&2; exit 1; }
 
-exec python3 - "$vocane" "$@" <<'PY'
+[ $# -eq 0 ] || python3 - "$vocane" "$@" <<'PY'
 import os, subprocess, sys, time, unicodedata
 from concurrent.futures import ThreadPoolExecutor
 vocane, fichiers = sys.argv[1], sys.argv[2:]
@@ -149,3 +166,4 @@ for f in fichiers:
     print(f"-- {total} entries: vocane {jv} right ({100*jv/total:.1f}%, {tv:.1f} s), "
           f"espeak-ng {je} right ({100*je/total:.1f}%, {te:.1f} s)\n")
 PY
+[ -z "$reel" ] || python3 "$racine/bench/reel/juger.py" "$vocane" --dossier "$reel"

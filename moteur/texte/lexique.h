@@ -11,10 +11,12 @@
 
 namespace vocane {
 
-// Looks mot up (as written, then in small letters; then, for a word of
-// four letters or more that ends in s, its singular, which says the same)
-// and, when it is there, appends its passage (commun/passage_lexique.h) to
-// r. False, r unchanged, when it is not.
+// Looks mot up, as written, then in small letters; then, for a word of
+// four letters or more, as an inflected form of a listed word: its plural
+// (-s) says the same without a liaison, and the feminine (-e, -es) of a word
+// that has a liaison consonant says that consonant ("récent" ʁesɑ̃ +t,
+// "récentes" ʁesɑ̃t). When found, appends its passage
+// (commun/passage_lexique.h) to r; false, r unchanged, when not.
 bool ecrirePrononciation(const AnnexeLangue &annexe, std::string_view mot, std::string &r);
 
 // The small letter of a Windows-1252 letter; any other byte as it is.

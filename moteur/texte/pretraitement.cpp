@@ -197,6 +197,8 @@ private:
     bool code(Vue v, std::string &r) const;
     bool sigle(std::size_t k, std::string &r) const;
     bool lettreSeule(std::size_t k, std::string &r) const;
+    bool sansVoyelle(Vue v, std::string &r) const;
+    bool casseMelangee(Vue v, std::string &r) const;
     bool romainEnContexte(std::size_t k, std::string &r) const;
     bool nombreEnLettres(std::size_t k, std::string &r);
     bool lexique(Vue v, std::string &r) const;
@@ -419,6 +421,81 @@ bool Etape::lexique(Vue v, std::string &r) const
     return true;
 }
 
+// Letters of Windows-1252, and the vowels among them.
+bool lettre(uint8_t c)
+{
+    return majuscule(c) || minuscule(c) || (c >= 0xC0 && c <= 0xDE && c != 0xD7) || c == 0x8A || c == 0x8C ||
+           c == 0x8E || c == 0x9A || c == 0x9C || c == 0x9E || c == 0x9F;
+}
+bool voyelle(uint8_t c)
+{
+    const uint8_t m = minusculeCp1252(c);
+    return std::strchr("aeiouy", m) != nullptr ||
+           (m >= 0xE0 && m != 0xE7 && m != 0xF0 && m != 0xF1 && m != 0xF7 && m != 0xFE) || m == 0x9C; // œ
+}
+bool toutesLettres(Vue v)
+{
+    for (uint8_t c : v)
+        if (!lettre(c)) return false;
+    return !v.empty();
+}
+bool sansVoyelles(Vue v)
+{
+    for (uint8_t c : v)
+        if (voyelle(c)) return false;
+    return true;
+}
+
+// A word of two letters or more without a vowel ("tcp", "gcc", "pwd"): no
+// French word is written so, and it is spelled, but for the interjections
+// that the annex lists as read (hmm, pff) and units, which are named.
+bool Etape::sansVoyelle(Vue v, std::string &r) const
+{
+    if (v.size() < 2 || !toutesLettres(v) || !sansVoyelles(v)) return false;
+    if (annexe_.chercherSansCasse(SIGLES_LUS, v.data(), v.size()) != nullptr) return false;
+    // A unit without its number ("un cm", "en km") is named.
+    if (const char *u = chercher(UNITES, v)) {
+        const Vue formes = u;
+        r += formes.substr(0, formes.find('|'));
+        return true;
+    }
+    return epeler(v, r);
+}
+
+// A word whose case changes inside it ("ScummVM", "KCrash",
+// "TimeoutStopSec") is made of words: each is said apart, through the
+// lexicon, spelled when it is capitals or has no vowel, read otherwise.
+bool Etape::casseMelangee(Vue v, std::string &r) const
+{
+    if (v.size() < 3 || !toutesLettres(v)) return false;
+    std::vector<Vue> parties;
+    std::size_t debut = 0;
+    for (std::size_t i = 1; i < v.size(); ++i) {
+        const auto a = static_cast<uint8_t>(v[i - 1]), b = static_cast<uint8_t>(v[i]);
+        const bool coupe = (minuscule(a) && majuscule(b)) || (majuscule(a) && majuscule(b) && i + 1 < v.size() &&
+                                                              minuscule(static_cast<uint8_t>(v[i + 1])));
+        if (coupe) {
+            parties.push_back(v.substr(debut, i - debut));
+            debut = i;
+        }
+    }
+    if (parties.empty()) return false;
+    parties.push_back(v.substr(debut));
+    std::string e;
+    for (Vue p : parties) {
+        if (!e.empty()) e += ' ';
+        if (ecrirePrononciation(annexe_, p, e)) continue;
+        const bool lu = annexe_.chercherSansCasse(SIGLES_LUS, p.data(), p.size()) != nullptr;
+        if (!lu && (toutesMajuscules(p) || sansVoyelles(p))) {
+            if (!epeler(p, e)) return false;
+        } else {
+            e += p;
+        }
+    }
+    r += e;
+    return true;
+}
+
 bool majusculesSeules(Vue v)
 {
     std::size_t lettres = 0;
@@ -429,6 +506,49 @@ bool majusculesSeules(Vue v)
             return false;
     }
     return lettres > 0 && majuscule(static_cast<uint8_t>(v[0]));
+}
+
+// Whether a word of capitals reads as a French word would: its vowels
+// single or in a usual pair, its consonants in groups that start or end a
+// French syllable (NOTE, UNIX, POSIX, TIFF, GNOME, ISO), not SQL, USB, IBM,
+// EDF, RATP, CEO, IEEE. The acronyms of that shape that French spells
+// nonetheless (API, USA) are in the lexicon.
+bool prononcable(Vue v)
+{
+    auto estVoyelle = [](char c) { return std::strchr("AEIOUY", c) != nullptr; };
+    auto dans = [](Vue groupe, std::initializer_list<Vue> liste) {
+        for (Vue g : liste)
+            if (g == groupe) return true;
+        return false;
+    };
+    std::vector<Vue> groupes;
+    for (std::size_t i = 0; i < v.size();) {
+        std::size_t j = i;
+        while (j < v.size() && estVoyelle(v[j]) == estVoyelle(v[i])) ++j;
+        groupes.push_back(v.substr(i, j - i));
+        i = j;
+    }
+    bool voyelle = false;
+    for (std::size_t g = 0; g < groupes.size(); ++g) {
+        const Vue x = groupes[g];
+        if (estVoyelle(x[0])) {
+            voyelle = true;
+            if (x.size() > 2 || (x.size() == 2 && !dans(x, {"AI", "AU", "EI", "EU", "OI", "OU", "UI", "IO", "IA"})))
+                return false;
+        } else if (g == 0) { // a syllable's onset
+            if (x.size() > 1 && !dans(x, {"BL", "BR", "CH", "CL", "CR", "DR", "FL", "FR", "GL", "GN", "GR", "PH", "PL",
+                                          "PR", "SC", "SK", "SL", "SP", "ST", "TH", "TR", "VR", "STR", "SCR", "SPR"}))
+                return false;
+        } else if (g + 1 == groupes.size()) { // a word's last consonants
+            if (x.size() > 1 && !dans(x, {"CH", "CK", "CT", "FF", "FT", "LL", "LT", "MP", "NC", "ND", "NG", "NK", "NS",
+                                          "NT", "PT", "RC", "RD", "RF", "RG", "RK", "RS", "RT", "SK", "SS", "ST", "TT",
+                                          "XT", "SH", "TH", "PH"}))
+                return false;
+        } else if (x.size() > 2) {
+            return false;
+        }
+    }
+    return voyelle;
 }
 
 // A word of capitals that French spells: SNCF, PDF, CM1 (not OTAN, listed
@@ -448,6 +568,7 @@ bool Etape::sigle(std::size_t k, std::string &r) const
     const std::size_t finLettres = v.find_first_of("0123456789");
     if (finLettres == Vue::npos && chercher(SIGLES_LUS, v) != nullptr) return false;
     if (lettres > 5 && voyelle && finLettres == Vue::npos) return false;
+    if (lettres >= 3 && finLettres == Vue::npos && prononcable(v)) return false; // NOTE, UNIX, TIFF
     if (lettres == 1 && v.size() > 1) { // A4, B12: the letter, then the number
         std::string e;
         if (!epeler(v, e)) return false;
@@ -470,9 +591,13 @@ bool Etape::lettreSeule(std::size_t k, std::string &r) const
     const uint8_t c = static_cast<uint8_t>(v[0]);
     if (c == 'a' || c == 'y' || c == 'A') return false;
     if (majuscule(c)) {
+        // At the start of a sentence, a capital vowel may be a word of its
+        // own (Y a-t-il, O mon pays); a consonant never is ("N est le
+        // décalage").
         const bool debut = k == 0 || finPhrase(mots[k - 1].apres);
         const Vue s = suivant(k);
-        if (debut && !s.empty() && minuscule(static_cast<uint8_t>(s[0])) && mots[k].apres.empty()) return false;
+        if (debut && voyelle(c) && !s.empty() && minuscule(static_cast<uint8_t>(s[0])) && mots[k].apres.empty())
+            return false;
     } else if (c < 'b' || c > 'z') {
         return false;
     }
@@ -612,7 +737,9 @@ bool Etape::reecrire(std::size_t k, std::string &r)
     }
     if (romainEnContexte(k, r)) return true;
     if (code(v, r)) return true;
+    if (casseMelangee(v, r)) return true;
     if (sigle(k, r)) return true;
+    if (sansVoyelle(v, r)) return true;
     return lettreSeule(k, r);
 }
 
@@ -693,10 +820,18 @@ void pretraiter(const AnnexeLangue &annexe, const uint8_t *texte, uint8_t *sorti
         }
         std::string coeur;
         const bool efface = etape.effaces[k];
-        const bool reecrit = efface || etape.reecrire(k, coeur);
+        bool reecrit = efface || etape.reecrire(k, coeur);
         const Mot &m = etape.mots[k];
+        // The rules end a word before a space, a comma, a full stop or a
+        // hyphen; other closing signs ("commandes)", "fin;", "oui»") are
+        // put a space apart, as French typography does before ; : ! ?.
+        const bool espace = !m.coeur.empty() && !m.apres.empty() && m.apres[0] != ',' && m.apres[0] != '.';
+        if (!reecrit && espace) {
+            coeur = m.coeur;
+            reecrit = true;
+        }
         // What is left to copy must still fit, as it stands.
-        const std::size_t taille = m.avant.size() + m.elision.size() + coeur.size() + m.apres.size();
+        const std::size_t taille = m.avant.size() + m.elision.size() + coeur.size() + m.apres.size() + (espace ? 1 : 0);
         if (!reecrit ||
             out.size() + taille + static_cast<std::size_t>(longueur - lu) + 2 > static_cast<std::size_t>(capacite)) {
             out += original;
@@ -705,6 +840,7 @@ void pretraiter(const AnnexeLangue &annexe, const uint8_t *texte, uint8_t *sorti
         out += m.avant;
         out += m.elision;
         out += coeur;
+        if (espace) out += ' ';
         out += m.apres;
     }
 

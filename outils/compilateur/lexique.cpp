@@ -146,7 +146,11 @@ void lireLexiqueTexte(const std::string &texte, const std::string &nomFichier, c
     int n = 0;
     while (std::getline(in, ligne)) {
         ++n;
-        const auto diese = ligne.find('#');
+        // "#" starts a comment at the start of a line or after a blank, so
+        // that a word may hold one ("c#").
+        size_t diese = ligne.find('#');
+        while (diese != std::string::npos && diese > 0 && ligne[diese - 1] != ' ' && ligne[diese - 1] != '\t')
+            diese = ligne.find('#', diese + 1);
         const std::string utile = sansBlancs(diese == std::string::npos ? ligne : ligne.substr(0, diese));
         if (utile.empty()) continue;
         ajouterEntree(utile, Emplacement{nomFichier, n, sansBlancs(ligne)}, inv, source);

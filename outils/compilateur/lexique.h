@@ -4,7 +4,8 @@
 //   lexique DOSSIER-OU-FICHIER     in a rule source: reads FICHIER, or every
 //                                  *.lex of DOSSIER in name order
 //
-// A lexicon source, in UTF-8, holds one entry a line ("#" starts a comment):
+// A lexicon source, in UTF-8, holds one entry a line ("#" at the start of a
+// line or after a blank starts a comment):
 //
 //   mot  ipa...  [+c]
 //

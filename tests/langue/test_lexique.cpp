@@ -31,7 +31,8 @@ const InventairePhonemes &inventaire()
 {
     static const InventairePhonemes inv = InventairePhonemes::depuisTexte(
         "0 a a voyelle x\n1 E ɛ voyelle x\n2 @ ə voyelle x\n3 ~ - marque x\n4 o o voyelle x\n5 u u voyelle x\n"
-        "9 2 ø voyelle x\n10 s s consonne x\n12 b b consonne x\n14 g ɡ consonne x\n17 z z consonne x\n19 k k consonne "
+        "9 2 ø voyelle x\n10 s s consonne x\n12 b b consonne x\n14 g ɡ consonne x\n17 z z consonne x\n18 t t consonne "
+        "x\n19 k k consonne "
         "x\n"
         "25 l l consonne x\n26 R ʁ consonne x\n27 _ - silence x\n#nasale a ɑ̃\n",
         "phonemes.txt");
@@ -210,6 +211,7 @@ protected:
         const Source s = lire("zorglub zɔʁɡlub\n"
                               "hurzle 'uʁzl\n"
                               "ouzzo uzo +z\n"
+                              "zorgant zɔʁɡɑ̃ +t\n"
                               "ZAK uzo\n");
         std::ofstream o(chemin(), std::ios::binary | std::ios::trunc);
         o << octets << annexeDe(s, ax::NORMALISATION);
@@ -274,7 +276,11 @@ TEST_F(LexiqueMoteur, DitLesMotsDuLexiqueAvecLeursLiaisons)
         {"ouzzo part", "FRE LA["},
         {"l'ouzzo", "ZFRE"},               // elision
         {"Jean-Zorglub", "VDA" + zorglub}, // a part of a compound
-        {"ZAK", "FRE"},                    // a key with capitals: that spelling
+        {"zorgante", "RE[ODAS"},           // the feminine says the liaison consonant
+        {"Zorgantes", "RE[ODAS"},
+        {"zorgant ami", "RE[ODA SAWH"},
+        {"zorgants amis", "RE[ODA AWH"}, // a plural without it
+        {"ZAK", "FRE"},                  // a key with capitals: that spelling
     };
     for (const auto &c : cas) EXPECT_EQ(dire(c.texte), c.attendu) << c.texte;
     EXPECT_NE(dire("zak"), "FRE") << "only that spelling";
