@@ -234,7 +234,7 @@ constexpr SeuilFamille SEUILS_FAMILLES[] = {
     {"ent-adjectifs", 99.9, 99.9},
     {"h-aspire-finales", 99.9, 99.9},
     {"homographes", 99.9, 99.9},
-    {"s-final", 93.9, 93.9},
+    {"s-final", 99.9, 99.9},
     {"t-s", 99.9, 99.9},
     {"x-ks-gz", 99.9, 99.9},
 };
