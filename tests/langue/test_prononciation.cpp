@@ -35,6 +35,7 @@ namespace {
 struct Entree {
     std::string texte, api, famille;
     int ligne;
+    std::string fichier; // its name, for the messages
 };
 
 std::vector<Entree> lire(const std::string &chemin)
@@ -49,6 +50,7 @@ std::vector<Entree> lire(const std::string &chemin)
         std::istringstream s(l);
         Entree e;
         e.ligne = n;
+        e.fichier = chemin.substr(chemin.rfind('/') + 1);
         std::getline(s, e.texte, '\t');
         std::getline(s, e.api, '\t');
         std::getline(s, e.famille, '\t');
@@ -188,7 +190,8 @@ TEST_F(Prononciation, MotsCourants)
     EXPECT_GE(100.0 * b.justes / b.total, SEUIL_COURANTS);
 }
 
-// The test set by family (familles.tsv): every item read alone, exactly as
+// The test sets by family (familles.tsv, and familles-regles.tsv for the
+// letter-rule and homograph families): every item read alone, exactly as
 // written, and inside the carrier sentence. The accuracy of each family in
 // each reading must not fall below the figures of this table, a little
 // under what the table gave when they were set: raise them as the rules
@@ -202,7 +205,7 @@ struct SeuilFamille {
 
 constexpr SeuilFamille SEUILS_FAMILLES[] = {
     {"abreviations", 96.6, 96.6},
-    {"c-g", 92.2, 92.2},
+    {"c-g", 94.8, 94.8},
     {"consonnes-finales", 95.0, 95.0},
     {"dizaines", 99.9, 99.9},
     {"e-muet", 93.8, 93.8},
@@ -219,13 +222,21 @@ constexpr SeuilFamille SEUILS_FAMILLES[] = {
     {"nasales", 92.8, 92.8},
     {"oi-y", 97.4, 97.4},
     {"ordinaux-romains", 97.1, 97.1},
-    {"s-z", 94.0, 94.0},
+    {"s-z", 97.0, 97.0},
     {"sigles-lettres", 97.0, 97.0},
     {"trait-union-chiffres", 99.9, 99.9},
     {"unites-symboles", 99.9, 99.9},
     {"verbes-ent", 99.9, 99.9},
     {"voyelles", 99.9, 99.9},
     {"x-w", 91.6, 91.6},
+    // familles-regles.tsv
+    {"cet-ck-sc", 99.9, 99.9},
+    {"ent-adjectifs", 99.9, 99.9},
+    {"h-aspire-finales", 99.9, 99.9},
+    {"homographes", 99.9, 99.9},
+    {"s-final", 99.9, 99.9},
+    {"t-s", 99.9, 99.9},
+    {"x-ks-gz", 99.9, 99.9},
 };
 
 struct Lecture {
@@ -236,9 +247,10 @@ struct Lecture {
 std::vector<Lecture> lireFamilles(const std::map<int, std::string> &api)
 {
     std::vector<Lecture> r;
-    for (const auto &e : lire(VOCANE_TESTS "/familles.tsv"))
-        r.push_back({e, plier(traduire(e.texte, api)), plier(traduire(std::string(AVANT) + e.texte + APRES, api)),
-                     plier(e.api)});
+    for (const char *fichier : {VOCANE_TESTS "/familles.tsv", VOCANE_TESTS "/familles-regles.tsv"})
+        for (const auto &e : lire(fichier))
+            r.push_back({e, plier(traduire(e.texte, api)), plier(traduire(std::string(AVANT) + e.texte + APRES, api)),
+                         plier(e.api)});
     return r;
 }
 
@@ -257,9 +269,9 @@ TEST_F(Prononciation, FamillesAuDessusDeLeurSeuil)
         f[1] += phrase;
         ++f[2];
         if (!seul || !phrase)
-            std::cout << "  familles.tsv:" << l.entree.ligne << "  " << l.entree.famille << "  " << l.entree.texte
-                      << "  expected " << l.attendu << "  alone " << (seul ? "=" : l.seul) << "  in sentence "
-                      << (phrase ? "=" : l.phrase) << "\n";
+            std::cout << "  " << l.entree.fichier << ":" << l.entree.ligne << "  " << l.entree.famille << "  "
+                      << l.entree.texte << "  expected " << l.attendu << "  alone " << (seul ? "=" : l.seul)
+                      << "  in sentence " << (phrase ? "=" : l.phrase) << "\n";
     }
     std::map<std::string, SeuilFamille> seuils;
     for (const auto &s : SEUILS_FAMILLES) seuils[s.famille] = s;
@@ -275,7 +287,7 @@ TEST_F(Prononciation, FamillesAuDessusDeLeurSeuil)
         EXPECT_GE(seul, it->second.seul) << nom << ", alone";
         EXPECT_GE(phrase, it->second.phrase) << nom << ", in the sentence";
     }
-    for (const auto &s : SEUILS_FAMILLES) EXPECT_TRUE(familles.count(s.famille)) << s.famille << " is not in the file";
+    for (const auto &s : SEUILS_FAMILLES) EXPECT_TRUE(familles.count(s.famille)) << s.famille << " is in neither file";
 }
 
 // A word alone is said as inside a sentence: the sentence gives the carrier's
@@ -287,7 +299,7 @@ TEST_F(Prononciation, FamillesSeulesCommeEnPhrase)
     for (const auto &l : lireFamilles(inventaire())) {
         if (l.phrase == AVANT_API + l.seul + APRES_API) continue;
         ++ecarts;
-        ADD_FAILURE() << "familles.tsv:" << l.entree.ligne << "  " << l.entree.famille << "  " << l.entree.texte
+        ADD_FAILURE() << l.entree.fichier << ":" << l.entree.ligne << "  " << l.entree.famille << "  " << l.entree.texte
                       << ": alone " << l.seul << ", in sentence " << l.phrase;
     }
     std::cout << ecarts << " items read differently alone and in the sentence\n";
