@@ -237,6 +237,10 @@ constexpr SeuilFamille SEUILS_FAMILLES[] = {
     {"s-final", 99.9, 99.9},
     {"t-s", 99.9, 99.9},
     {"x-ks-gz", 99.9, 99.9},
+    // familles-lexique.tsv
+    {"emprunts-noms", 90.0, 90.0},
+    {"logiciels-libres", 90.0, 90.0},
+    {"sigles-mots", 90.0, 90.0},
 };
 
 struct Lecture {
@@ -247,7 +251,8 @@ struct Lecture {
 std::vector<Lecture> lireFamilles(const std::map<int, std::string> &api)
 {
     std::vector<Lecture> r;
-    for (const char *fichier : {VOCANE_TESTS "/familles.tsv", VOCANE_TESTS "/familles-regles.tsv"})
+    for (const char *fichier :
+         {VOCANE_TESTS "/familles.tsv", VOCANE_TESTS "/familles-regles.tsv", VOCANE_TESTS "/familles-lexique.tsv"})
         for (const auto &e : lire(fichier))
             r.push_back({e, plier(traduire(e.texte, api)), plier(traduire(std::string(AVANT) + e.texte + APRES, api)),
                          plier(e.api)});
