@@ -182,6 +182,7 @@ come-back         kɔmbak
 comeback          kɔmbak
 comics            kɔmiks
 coming-out        kɔmiŋawt
+committee         kɔmiti
 cool              kul
 copyleft          kɔpilɛft
 copyright         kɔpiʁajt
@@ -622,6 +623,7 @@ playlist          plɛlist
 playmate          plɛmɛt
 playoffs          plɛɔfs
 please            pliz
+plexus            plɛksys
 pokemon           pɔkemɔn
 pokémon           pɔkemɔn
 polenta           pɔlɛnta
@@ -637,6 +639,7 @@ power             pawœʁ
 premium           pʁemjɔm
 prequel           pʁikwɛl
 prime-time        pʁajmtajm
+priority          pʁajɔʁiti
 prosecco          pʁosɛko
 pudding           pudiŋ
 pueblo            pweblo
