@@ -55,6 +55,8 @@ ardour               aʁdɔʁ
 arg                  aʁɡ
 argc                 aʁɡ se
 argv                 aʁɡ ve
+armhf                aʁm aʃ ɛf
+artwork              aʁtwœʁk
 ascii                aski
 asciidoc             aski dɔk
 asp.net              a ɛs pe dɔtnɛt
@@ -112,7 +114,9 @@ bigserial            biɡ siʁjal
 bin                  bin
 binary               bajnaʁi
 bind                 bajnd
+binding              bajndiŋ
 binutils             binjutils
+bionic               bajɔnik
 bisect               bajsɛkt
 bitbucket            bitbœkɛt
 bitcoin              bitkɔjn
@@ -257,6 +261,7 @@ colord               kɔlɔʁ de
 colrm                kɔl ɛʁ ɛm
 column               kɔlœm
 commit               kɔmit
+common               kɔmœn
 community            kɔmjuniti
 community-manager    kɔmjunitimanadʒœʁ
 completed            kɔmplitɛd
@@ -447,6 +452,7 @@ dropuser             dʁɔp juzœʁ
 dselect              desɛlɛkt
 dtd                  de te de
 dual-boot            djualbut
+dummy                dœmi
 dump                 dœmp
 dumpe                dœmp
 dunst                dœnst
@@ -517,6 +523,7 @@ evernote             ɛvœʁnot
 everyone             ɛvʁiwan
 evince               evɛ̃s
 exaile               ɛɡzajl
+example              iɡzampœl
 excel                ɛksɛl
 exe                  ɛɡze
 execl                ɛɡzɛk ɛl
@@ -693,6 +700,7 @@ ghostscript          ɡostskʁipt
 gid                  ʒe i de
 gigabyte             ɡiɡabajt
 gimp                 ɡimp
+gir                  ʒe i ɛʁ
 gist                 ʒist
 git                  ɡit
 gitea                ɡiti
@@ -814,6 +822,7 @@ icedove              ajsdɔv
 iceweasel            ajswizɛl
 icewm                ajs dubləve ɛm
 icinga               isinɡa
+icon                 ajkɔn
 iconv                aj kɔnv
 id                   i de
 idle                 ajdœl
@@ -869,6 +878,7 @@ iwd                  i dubləve de
 jabref               dʒabʁɛf
 jack                 dʒak
 jailbreak            dʒɛlbʁɛk
+jammy                dʒami
 javascript           ʒavaskʁipt
 jdbc                 ʒi de be se
 jdk                  ʒe de ka
@@ -1084,6 +1094,8 @@ merged               mœʁdʒd
 meson                mezɔ̃
 metacity             metasiti
 metadata             metadata
+metapackage          meta pakɛdʒ
+microcode            majkʁokɔd
 microservice         mikʁosɛʁvis
 middleware           midəlwɛʁ
 miktex               miktɛk
@@ -1096,6 +1108,7 @@ minidlna             mini de ɛl ɛn a
 minikube             mini kjub
 minix                miniks
 mint                 mint
+mips                 mips
 mixed                mikst
 mixxx                miks
 mkconfig             mɛk kɔ̃fiɡ
@@ -1295,6 +1308,7 @@ openssh              ɔpɛn ɛs ɛs aʃ
 openssl              ɔpɛn ɛs ɛs ɛl
 openstack            ɔpɛnstak
 opensuse             ɔpɛnsuz
+opentype             ɔpɛntajp
 openvpn              ɔpɛn ve pe ɛn
 opt                  ɔpt
 opt-in               ɔptin
@@ -1413,6 +1427,7 @@ prlimit              pe ɛʁ limit
 process              pʁɔsɛs
 procmail             pʁɔkmɛl
 prometheus           pʁɔmetøs
+proposed-updates     pʁopozd œpdɛts
 protobuf             pʁɔtobœf
 provides             pʁovajdz
 proxmox              pʁɔksmɔks
@@ -1614,6 +1629,7 @@ seafile              sifajl
 seahorse             si ɔʁs
 search               sœʁtʃ
 seccomp              sɛkɔmp
+security             sekjuʁiti
 sed                  sɛd
 segfault             sɛɡfɔlt
 select               sɛlɛkt
@@ -1642,6 +1658,7 @@ setuptools           sɛtœptuls
 sfdisk               ɛs ɛf disk
 sftp                 ɛs ɛf te pe
 sgid                 ɛs ʒe i de
+shared               ʃɛʁd
 shareware            ʃɛʁwɛʁ
 shebang              ʃəbaŋ
 shift                ʃift
@@ -1869,12 +1886,15 @@ tracing              tʁɛsiŋ
 trackball            tʁakbɔl
 tracked              tʁakt
 trackpad             tʁakpad
+transitional         tʁanziʃœnal
 tree                 tʁi
 trigger              tʁiɡœʁ
 trojan               tʁoʒan
 truecrypt            tʁukʁipt
+truetype             tʁutajp
 truncate             tʁœnkɛt
 trusted              tʁœstɛd
+trusty               tʁœsti
 tset                 te sɛt
 tshark               ti ʃaʁk
 tsort                te sɔʁt
@@ -1921,6 +1941,7 @@ unmkinitramfs        œn mɛk initʁamɛfɛs
 unmount              œnmawnt
 unmute               œnmjut
 unnest               œnnɛst
+unofficial           œnɔfiʃœl
 unrar                œnʁaʁ
 unreal               œnʁil
 unset                œnsɛt
@@ -1963,6 +1984,8 @@ using                juziŋ
 usleep               ju slip
 usr                  y ɛs ɛʁ
 util                 jutil
+utilities            jutilitiz
+utility              jutiliti
 utmp                 y te ɛm pe
 uuid                 y y i de
 uuidgen              y y i de ʒɛn
@@ -2085,6 +2108,7 @@ xdm                  iks de ɛm
 xdotool              iks do tul
 xelatex              ksi latɛk
 xen                  ksɛn
+xenial               zinjal
 xfce                 iks ɛf se ø
 xfree                iksfʁi
 xfs                  iks ɛf ɛs
