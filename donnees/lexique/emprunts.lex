@@ -623,7 +623,6 @@ playlist          plɛlist
 playmate          plɛmɛt
 playoffs          plɛɔfs
 please            pliz
-plexus            plɛksys
 pokemon           pɔkemɔn
 pokémon           pɔkemɔn
 polenta           pɔlɛnta

@@ -8,7 +8,11 @@
 # word  IPA  [+liaison]
 
 # -- h aspiré: no liaison, no elision ------------------------------------------
+hachage      'aʃaʒ
 hache        'aʃ
+hachis       'aʃi
+hachoir      'aʃwaʁ
+hachure      'aʃyʁ
 haine        'ɛn
 hall         'ɔl
 halles       'al

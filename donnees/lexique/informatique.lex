@@ -763,10 +763,6 @@ gvimdiff             ʒe vim dif
 gwenview             ɡwɛnvju
 gz                   ʒe zɛd
 gzip                 ʒe zip
-hachage              'aʃaʒ
-hachis               'aʃi
-hachoir              'aʃwaʁ
-hachure              'aʃyʁ
 hack                 'ak
 hackathon            'akatɔn
 hacker               'akœʁ
