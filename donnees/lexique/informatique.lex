@@ -729,6 +729,7 @@ gnuradio             ɡny ʁadjo
 gnutls               ɡny te ɛl ɛs
 gogs                 ɡɔɡz
 golang               ɡolɑ̃ɡ
+gomp                 ɡɔmp
 governor             ɡœvœʁnœʁ
 gparted              ʒepaʁtɛd
 gpasswd              ʒe paswɔʁd
@@ -955,6 +956,7 @@ level                lɛvœl
 lexer                lɛksœʁ
 libc                 lib se
 libfuzzer            lib fœzœʁ
+libgomp              lib ɡɔmp
 libjpeg              lib ʒipɛɡ
 libpng               lib pe ɛn ʒe
 library              lajbʁɛʁi
@@ -1295,6 +1297,8 @@ openid               ɔpɛn aj di
 openjdk              ɔpɛn ʒe de ka
 openldap             ɔpɛn ɛl dap
 openlog              ɔpɛn lɔɡ
+openmp               ɔpɛn ɛm pe
+openmpi              ɔpɛn ɛm pe i
 openoffice           ɔpɛnɔfis
 openrc               ɔpɛn ɛʁ se
 openscad             ɔpɛnskad
