@@ -172,10 +172,10 @@ TEST_F(Pretraitement, ReecritCeQueLesReglesLiraientMal)
         {"zst et cpt", "zède esse té et cé pé té"},
         {"hmm, pff", "hmm, pff"},
         {"en km", "en kilomètre"},
-        {"ScummVM", "Scumm vé emme"},
+        {"FrobVM", "Frob vé emme"},
         {"KCrash", "ka Crash"},
         // capitals that read as a word
-        {"la NOTE", "la NOTE"},
+        {"le GUNOD", "le GUNOD"},
         {"le PALOT", "le PALOT"},
         {"la BNF", "la bé enne effe"},
         {"la lettre b", "la lettre bé"},
