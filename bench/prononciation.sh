@@ -93,7 +93,7 @@ def espeak_lot(textes):
 def vocane_lot(textes):
     t = time.perf_counter()
     with ThreadPoolExecutor(2) as ex:
-        r = list(ex.map(lambda x: plier(lancer([vocane, "--ipa", "-q", x])[0]), textes))
+        r = list(ex.map(lambda x: plier(lancer([vocane, "--ipa", "-q", "--", x])[0]), textes))
     return r, time.perf_counter() - t
 
 def familles(f):
@@ -157,7 +157,7 @@ for f in fichiers:
         texte, api = ligne.rstrip("\n").split("\t")[:2]
         if not f.endswith("phrases.tsv"):
             texte += "."
-        v, dv = lancer([vocane, "--ipa", "-q", texte])
+        v, dv = lancer([vocane, "--ipa", "-q", "--", texte])
         e, de = lancer(["espeak-ng", "-v", "fr", "-q", "--ipa", texte])
         tv += dv; te += de
         attendu, v, e = plier(api), plier(v), plier(e)
