@@ -491,6 +491,8 @@ bool lireCode(const AnnexeLangue &annexe, std::string_view mot, bool ponctuation
         if (std::strchr("-._+", c) == nullptr || c == 0 || i == 0 || (!fin && i + 1 == mot.size())) return false;
         if (!fin && (c == '+' || !(lettreAscii(octet(mot[i + 1])) || chiffre(octet(mot[i + 1]))))) return false;
     }
+    // A letter and a full stop open an abbreviation ("p.12", "t.2").
+    if (mot.size() > 2 && mot[1] == '.' && lettreAscii(octet(mot[0]))) return false;
     // Letters and digits; or letters joined by "_"; or a version with a
     // hyphen ("1.0-2"); or capitals ending in a letter alone ("USB-C").
     const auto parties = couper(mot, '-');

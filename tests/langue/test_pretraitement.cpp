@@ -264,6 +264,8 @@ TEST_F(Pretraitement, LitAdressesCheminsOptionsEtCodes)
         {"fin.puis", "fin.puis"},
         {"M.Dupont", "M.Dupont"},
         {"p.ex.", "p.ex"},
+        {"voir p.12", "voir p.12"},
+        {"parti.je reste", "parti.je reste"},
         {"et/ou", "et/ou"},
         {"130 km/h", "130 kilomètres heure"},
         {"2.5", "2.5"},
