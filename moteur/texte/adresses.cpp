@@ -236,17 +236,24 @@ bool Lecture::lettres(Vue l, Sorte s)
     return true;
 }
 
-// A run of letters that the annex or the lexicon knows.
+// A run of letters that the annex or the lexicon knows: said as the annex
+// writes it, else by the lexicon, else, for a part listed without a value,
+// as written.
 bool Lecture::mot(Vue l)
 {
     if (l.size() == 1) return false;
-    if (const char *c = composant(l)) {
-        ajouter(*c != 0 ? Vue(c) : l, *c != 0);
+    const char *c = composant(l);
+    if (c != nullptr && *c != 0) {
+        donnee(c);
         return true;
     }
     std::string passage;
-    if (!ecrirePrononciation(annexe_, l, passage)) return false;
-    ajouter(passage, false);
+    if (ecrirePrononciation(annexe_, l, passage)) {
+        ajouter(passage, false);
+        return true;
+    }
+    if (c == nullptr) return false;
+    ajouter(l, false);
     return true;
 }
 

@@ -12,7 +12,7 @@
 //                            point config, cé deux points antislash programmes
 //   rapport.pdf, script.sh   rapport point pé dé effe, script point esse ache
 //   --help, -rf, -v          tiret tiret help, tiret erre effe, tiret vé
-//   x86, 4G, IPv6, ext4      ixe quatre-vingt-six, quatre gé, i pé vé six, euh ixe té quatre
+//   x86, 4G, IPv6, ext4      ixe quatre-vingt-six, quatre gé, i pé vé six, ext quatre
 //   v2.1.3, 3.6-rc1          vé deux point un point trois, trois point six tiret erre cé un
 //   SOCK_RAW, USB-C          sock tiret bas raw, u esse bé cé
 //
@@ -23,9 +23,10 @@
 // before a pause ("six" sis, "huit" ɥit), as numbers in codes are said.
 //
 // The names of the signs (annex section SYMBOLES) and the parts said in
-// their own way (COMPOSANTS: "com" comme, "bin" bine; an empty value keeps
-// the part as written and makes it a known ending of file and domain names)
-// come from the table's annex. An annex without SYMBOLES rewrites nothing
+// their own way (COMPOSANTS: "com" comme, "bin" bine; a part listed without
+// a value is read by the lexicon or as written, never spelled; every listed
+// part is a known ending of file and domain names) come from the table's
+// annex. An annex without SYMBOLES rewrites nothing
 // here. A word with a sign that the annex does not name is kept as written.
 #ifndef VOCANE_ADRESSES_H
 #define VOCANE_ADRESSES_H

@@ -240,8 +240,8 @@ TEST_F(Pretraitement, ReecritCeQueLesReglesLiraientMal)
 // Addresses, paths, file names, options and codes: every sign named, the
 // parts read or spelled, numbers as numbers joined to what follows (so that
 // they keep their form before a pause); ordinary words, numbers and
-// punctuation as they were. Items whose parts the lexicon lists are left to
-// the family set (familles-adresses.tsv), as the lexicon writes phonemes.
+// punctuation as they were. What the lexicon says of the parts it lists is in
+// the family set (familles-adresses.tsv).
 TEST_F(Pretraitement, LitAdressesCheminsOptionsEtCodes)
 {
     struct Cas {
@@ -276,6 +276,7 @@ TEST_F(Pretraitement, LitAdressesCheminsOptionsEtCodes)
         {"1.0-2", "un-point zéro-tiret deux"},
         {"la 4G", "la quatre-gé"},
         {"ext4", "euh ixe té quatre"},
+        {"IPv6", "i pé vé six"},
         {"H2O", "ache deux-o"},
         {"TAILLE_LIGNE", "TAILLE tiret bas LIGNE"},
         {"ISO-8859-1", "ISO 8859 1"},

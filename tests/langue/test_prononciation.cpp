@@ -224,7 +224,7 @@ constexpr SeuilFamille SEUILS_FAMILLES[] = {
     {"oi-y", 97.4, 97.4},
     {"ordinaux-romains", 97.1, 97.1},
     {"s-z", 97.0, 97.0},
-    {"sigles-lettres", 97.0, 97.0},
+    {"sigles-lettres", 99.9, 99.9},
     {"trait-union-chiffres", 99.9, 99.9},
     {"unites-symboles", 99.9, 99.9},
     {"verbes-ent", 99.9, 99.9},
