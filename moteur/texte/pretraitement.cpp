@@ -547,13 +547,14 @@ bool prononcable(Vue v)
             if (x.size() > 2 || (x.size() == 2 && !dans(x, {"AI", "AU", "EI", "EU", "OI", "OU", "UI", "IO", "IA"})))
                 return false;
         } else if (g == 0) { // a syllable's onset
-            if (x.size() > 1 && !dans(x, {"BL", "BR", "CH", "CL", "CR", "DR", "FL", "FR", "GL", "GN", "GR", "PH", "PL",
-                                          "PR", "SC", "SK", "SL", "SP", "ST", "TH", "TR", "VR", "STR", "SCR", "SPR"}))
+            if (x.size() > 1 &&
+                !dans(x, {"BL", "BR", "CH", "CL", "CR", "DR", "FL", "FR", "GL", "GN",  "GR",  "PH", "PL",
+                          "PR", "SC", "SK", "SL", "SP", "ST", "TH", "TR", "VR", "STR", "SCR", "SPR"}))
                 return false;
         } else if (g + 1 == groupes.size()) { // a word's last consonants
-            if (x.size() > 1 && !dans(x, {"CH", "CK", "CT", "FF", "FT", "LL", "LT", "MP", "NC", "ND", "NG", "NK", "NS",
-                                          "NT", "PT", "RC", "RD", "RF", "RG", "RK", "RS", "RT", "SK", "SS", "ST", "TT",
-                                          "XT", "SH", "TH", "PH"}))
+            if (x.size() > 1 &&
+                !dans(x, {"CH", "CK", "CT", "FF", "FT", "LL", "LT", "MP", "NC", "ND", "NG", "NK", "NS", "NT", "PT",
+                          "RC", "RD", "RF", "RG", "RK", "RS", "RT", "SK", "SS", "ST", "TT", "XT", "SH", "TH", "PH"}))
                 return false;
         } else if (x.size() > 2) {
             return false;
@@ -580,7 +581,7 @@ bool Etape::sigle(std::size_t k, std::string &r) const
     if (finLettres == Vue::npos && chercher(SIGLES_LUS, v) != nullptr) return false;
     if (lettres > 5 && voyelle && finLettres == Vue::npos) return false;
     if (lettres >= 3 && finLettres == Vue::npos && prononcable(v)) return false; // NOTE, UNIX, TIFF
-    if (lettres == 1 && v.size() > 1) { // A4, B12: the letter, then the number
+    if (lettres == 1 && v.size() > 1) {                                          // A4, B12: the letter, then the number
         std::string e;
         if (!epeler(v, e)) return false;
         r += e;

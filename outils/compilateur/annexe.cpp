@@ -14,38 +14,49 @@ namespace {
 namespace ax = vocane::annexe;
 
 struct Genre {
-    const char* nom;
+    const char *nom;
     ax::Section section;
-    bool valeur;  // takes a value after its key
+    bool valeur; // takes a value after its key
 };
 
 constexpr Genre GENRES[] = {
-    {"abreviation", ax::ABREVIATIONS, true}, {"titre", ax::TITRES, true},
-    {"unite", ax::UNITES, true},             {"monnaie", ax::MONNAIES, true},
-    {"lettre", ax::LETTRES, true},           {"mois", ax::MOIS, true},
-    {"nombre", ax::NOMBRES, true},           {"ordinal", ax::ORDINAUX, true},
-    {"sigle-lu", ax::SIGLES_LUS, false},     {"avant-romain", ax::AVANT_ROMAIN, false},
-    {"melodie", ax::MELODIE, true},          {"interrogatif", ax::INTERROGATIFS, false},
-    {"symbole", ax::SYMBOLES, true},         {"composant", ax::COMPOSANTS, true},
+    {"abreviation", ax::ABREVIATIONS, true},
+    {"titre", ax::TITRES, true},
+    {"unite", ax::UNITES, true},
+    {"monnaie", ax::MONNAIES, true},
+    {"lettre", ax::LETTRES, true},
+    {"mois", ax::MOIS, true},
+    {"nombre", ax::NOMBRES, true},
+    {"ordinal", ax::ORDINAUX, true},
+    {"sigle-lu", ax::SIGLES_LUS, false},
+    {"avant-romain", ax::AVANT_ROMAIN, false},
+    {"melodie", ax::MELODIE, true},
+    {"interrogatif", ax::INTERROGATIFS, false},
+    {"symbole", ax::SYMBOLES, true},
+    {"composant", ax::COMPOSANTS, true},
 };
 
-}  // namespace
+} // namespace
 
-void lireAnnexe(const std::vector<std::string>& mots, const Emplacement& ou, Source& source) {
+void lireAnnexe(const std::vector<std::string> &mots, const Emplacement &ou, Source &source)
+{
     if (mots.empty()) throw ErreurSource(ou, "expected: annexe KIND ...");
     if (mots[0] == "option") {
         if (mots.size() != 2) throw ErreurSource(ou, "expected: annexe option fin-de-texte|normalisation");
-        if (mots[1] == "fin-de-texte") source.optionsAnnexe |= ax::FIN_TEXTE;
-        else if (mots[1] == "normalisation") source.optionsAnnexe |= ax::NORMALISATION;
-        else throw ErreurSource(ou, "unknown annex option '" + mots[1] + "' (fin-de-texte, normalisation)");
+        if (mots[1] == "fin-de-texte")
+            source.optionsAnnexe |= ax::FIN_TEXTE;
+        else if (mots[1] == "normalisation")
+            source.optionsAnnexe |= ax::NORMALISATION;
+        else
+            throw ErreurSource(ou, "unknown annex option '" + mots[1] + "' (fin-de-texte, normalisation)");
         return;
     }
-    for (const auto& g : GENRES) {
+    for (const auto &g : GENRES) {
         if (mots[0] != g.nom) continue;
         const size_t attendus = g.valeur ? 3 : 2;
         if (mots.size() != attendus)
             throw ErreurSource(ou, std::string("expected: annexe ") + g.nom + (g.valeur ? " KEY VALUE" : " WORD"));
-        const std::string& cle = mots[1];
+        const std::string &cle = mots[1];
         const std::string valeur = g.valeur ? mots[2] : std::string();
         if (cle.empty()) throw ErreurSource(ou, "an annex key cannot be empty");
         if (cle.find('\0') != std::string::npos || valeur.find('\0') != std::string::npos)
@@ -56,7 +67,7 @@ void lireAnnexe(const std::vector<std::string>& mots, const Emplacement& ou, Sou
                 throw ErreurSource(ou, "a symbol is one character, neither a letter, a digit nor a space");
             if (valeur.empty()) throw ErreurSource(ou, "the symbol '" + cle + "' needs a name");
         }
-        for (const auto& e : source.annexe)
+        for (const auto &e : source.annexe)
             if (e.section == g.section && e.cle == cle)
                 throw ErreurSource(ou, std::string(g.nom) + " '" + cle + "' is already given at " + e.ou.nom());
         source.annexe.push_back({static_cast<uint8_t>(g.section), cle, valeur, ou});
@@ -67,10 +78,11 @@ void lireAnnexe(const std::vector<std::string>& mots, const Emplacement& ou, Sou
                                "sigle-lu, avant-romain, melodie, interrogatif, symbole, composant)");
 }
 
-std::vector<uint8_t> assemblerAnnexe(const Source& source) {
+std::vector<uint8_t> assemblerAnnexe(const Source &source)
+{
     if (source.optionsAnnexe == 0 && source.annexe.empty()) return {};
     std::vector<uint8_t> o(ax::MAGIE_ANNEXE, ax::MAGIE_ANNEXE + ax::TAILLE_MAGIE);
-    auto section = [&](uint8_t genre, const std::vector<uint8_t>& contenu, const std::string& nom) {
+    auto section = [&](uint8_t genre, const std::vector<uint8_t> &contenu, const std::string &nom) {
         if (contenu.size() > 0xFFFF)
             throw ErreurSource("the annex section '" + nom + "' holds " + std::to_string(contenu.size()) +
                                " bytes, more than 65535");
@@ -83,9 +95,9 @@ std::vector<uint8_t> assemblerAnnexe(const Source& source) {
             {static_cast<uint8_t>(source.optionsAnnexe & 0xFF), static_cast<uint8_t>(source.optionsAnnexe >> 8)},
             "option");
     // One section per kind, in the order of the kinds; entries in source order.
-    for (const auto& g : GENRES) {
+    for (const auto &g : GENRES) {
         std::vector<uint8_t> contenu;
-        for (const auto& e : source.annexe) {
+        for (const auto &e : source.annexe) {
             if (e.section != g.section) continue;
             contenu.insert(contenu.end(), e.cle.begin(), e.cle.end());
             contenu.push_back(0);
@@ -94,11 +106,11 @@ std::vector<uint8_t> assemblerAnnexe(const Source& source) {
         }
         if (!contenu.empty()) section(g.section, contenu, g.nom);
     }
-    for (const auto& contenu : sectionsLexique(source)) section(ax::LEXIQUE, contenu, "lexique");
+    for (const auto &contenu : sectionsLexique(source)) section(ax::LEXIQUE, contenu, "lexique");
     if (o.size() > ax::TAILLE_MAX_ANNEXE)
         throw ErreurSource("the annex holds " + std::to_string(o.size()) + " bytes, more than " +
                            std::to_string(ax::TAILLE_MAX_ANNEXE));
     return o;
 }
 
-}  // namespace vocane::tab
+} // namespace vocane::tab

@@ -9,23 +9,39 @@
 
 #include "annexe.h"
 #include "cp1252.h"
-#include "lexique.h"
 #include "formats/codes_phonemes.h"
 #include "formats/table_format.h"
+#include "lexique.h"
 
 namespace vocane::tab {
 namespace {
 
 struct Jeton {
-    std::string texte;   // Windows-1252
-    char guillemet = 0;  // '"' or '\'' when written quoted
+    std::string texte;  // Windows-1252
+    char guillemet = 0; // '"' or '\'' when written quoted
 };
 
-bool estMotCle(const std::string& m) {
-    static const std::set<std::string> motsCles = {
-        "inclure", "repetition", "classe", "classe-autres", "plier", "lettre", "signe", "mot",
-        "apres-nombre", "table", "liste", "groupe", "queue", "terminaison", "exception", "prefixe",
-        "compte-avant-suite", "annexe", "lexique"};
+bool estMotCle(const std::string &m)
+{
+    static const std::set<std::string> motsCles = {"inclure",
+                                                   "repetition",
+                                                   "classe",
+                                                   "classe-autres",
+                                                   "plier",
+                                                   "lettre",
+                                                   "signe",
+                                                   "mot",
+                                                   "apres-nombre",
+                                                   "table",
+                                                   "liste",
+                                                   "groupe",
+                                                   "queue",
+                                                   "terminaison",
+                                                   "exception",
+                                                   "prefixe",
+                                                   "compte-avant-suite",
+                                                   "annexe",
+                                                   "lexique"};
     return motsCles.count(m) != 0;
 }
 
@@ -33,7 +49,8 @@ class Lecteur {
 public:
     Lecteur(const InventairePhonemes &inventaire, Source &source) : inv_(inventaire), src_(source) {}
 
-    void lireFichier(const std::string& chemin, const Emplacement* depuis) {
+    void lireFichier(const std::string &chemin, const Emplacement *depuis)
+    {
         const auto canon = std::filesystem::weakly_canonical(chemin).string();
         if (enCours_.count(canon)) throw ErreurSource(*depuis, "file '" + chemin + "' includes itself");
         std::ifstream f(chemin, std::ios::binary);
@@ -48,7 +65,8 @@ public:
         enCours_.erase(canon);
     }
 
-    void lireTexte(const std::string& texte, const std::string& nomFichier, bool inclusionPermise) {
+    void lireTexte(const std::string &texte, const std::string &nomFichier, bool inclusionPermise)
+    {
         std::istringstream lignes(texte);
         std::string ligne;
         int numero = 0;
@@ -77,7 +95,7 @@ private:
     enum class Bloc { Aucun, Liste, Groupe, Table };
 
     const InventairePhonemes &inv_;
-    Source& src_;
+    Source &src_;
     std::set<std::string> enCours_;
     Bloc bloc_ = Bloc::Aucun;
     std::map<std::string, std::vector<Regle>> groupes_;
@@ -90,12 +108,13 @@ private:
 public:
     // Lists "debut-X" made by 'exception' get their prefixes, then their last
     // rule (go on in the list of X), once the whole source is read.
-    void finir() {
-        for (auto& l : src_.listes)
+    void finir()
+    {
+        for (auto &l : src_.listes)
             if (auto_.count(l.nom))
-                for (const auto& p : prefixes_[l.nom]) l.regles.push_back(p);
+                for (const auto &p : prefixes_[l.nom]) l.regles.push_back(p);
         if (!groupeAvantSuite_.empty()) avantSuite();
-        for (auto& l : src_.listes) {
+        for (auto &l : src_.listes) {
             if (!auto_.count(l.nom)) continue;
             Regle r;
             r.ou = auto_[l.nom];
@@ -109,7 +128,7 @@ public:
 
 private:
     std::map<std::string, Emplacement> auto_;
-    std::map<std::string, std::vector<Regle>> prefixes_;  // debut-X -> its 'prefixe' rules
+    std::map<std::string, std::vector<Regle>> prefixes_; // debut-X -> its 'prefixe' rules
     std::string groupeAvantSuite_;
     Emplacement ouAvantSuite_;
 
@@ -118,13 +137,13 @@ private:
     // first tries the given group on the new current character, then ends
     // the piece the same way. Lists entered at an 80 control start with the
     // group themselves ('inserer').
-    void avantSuite() {
+    void avantSuite()
+    {
         const auto groupe = groupes_.find(groupeAvantSuite_);
-        if (groupe == groupes_.end())
-            throw ErreurSource(ouAvantSuite_, "unknown group '" + groupeAvantSuite_ + "'");
+        if (groupe == groupes_.end()) throw ErreurSource(ouAvantSuite_, "unknown group '" + groupeAvantSuite_ + "'");
         std::map<std::string, Liste> faites;
-        for (auto& l : src_.listes)
-            for (auto& r : l.regles) {
+        for (auto &l : src_.listes)
+            for (auto &r : l.regles) {
                 if (r.classe && r.suivante.empty()) continue;
                 if (r.action.genre != Action::Genre::Suite) continue;
                 const std::string nom = "suite/" + r.action.cible + "/" + std::to_string(r.action.attente);
@@ -146,11 +165,12 @@ private:
                 r.action.cible = nom;
                 r.action.attente = 0;
             }
-        for (auto& [nom, l] : faites) src_.listes.push_back(l);
+        for (auto &[nom, l] : faites) src_.listes.push_back(l);
     }
 
     // Adds r, or one copy of it per word end when its follow string ends in '$'.
-    void ajouterRegle(Regle r, std::vector<Regle>& dest, const Emplacement& ou) {
+    void ajouterRegle(Regle r, std::vector<Regle> &dest, const Emplacement &ou)
+    {
         if (r.suivante.empty() || r.suivante.back() != '$') {
             dest.push_back(r);
             return;
@@ -159,7 +179,7 @@ private:
         if (r.action.genre != Action::Genre::Suite)
             throw ErreurSource(ou, "a rule ending in '$' must end with '.', the next word goes on from its word end");
         r.suivante.pop_back();
-        for (const auto& [t, liste] : terminaisons_) {
+        for (const auto &[t, liste] : terminaisons_) {
             Regle c = r;
             if (c.classe) throw ErreurSource(ou, "'$' needs an exact character before the follow string");
             c.suivante += static_cast<char>(t);
@@ -176,23 +196,28 @@ private:
 
     // The list debut-X of a word's first letter, made by the first
     // 'exception' or 'prefixe' that needs it.
-    Liste& listeDebut(const std::string& mot, const Emplacement& ou) {
+    Liste &listeDebut(const std::string &mot, const Emplacement &ou)
+    {
         const std::string nomListe = "debut-" + mot.substr(0, 1);
-        auto it = std::find_if(src_.listes.begin(), src_.listes.end(), [&](const Liste& l) { return l.nom == nomListe; });
+        auto it =
+            std::find_if(src_.listes.begin(), src_.listes.end(), [&](const Liste &l) { return l.nom == nomListe; });
         if (it == src_.listes.end()) {
             src_.listes.push_back(Liste{nomListe, ou, {}});
             auto_[nomListe] = ou;
             return src_.listes.back();
         }
         if (!auto_.count(nomListe))
-            throw ErreurSource(ou, "list '" + versAffichage(nomListe) + "' is written by hand; exceptions fill it alone");
+            throw ErreurSource(ou,
+                               "list '" + versAffichage(nomListe) + "' is written by hand; exceptions fill it alone");
         return *it;
     }
 
-    void exception(const std::vector<Jeton>& j, const Emplacement& ou) {
+    void exception(const std::vector<Jeton> &j, const Emplacement &ou)
+    {
         // exception WORD -> PHONEMES [+PH | > LIST] [/ PHONEMES [/ PHONEMES]]
-        if (j.size() < 3 || j[2].texte != "->") throw ErreurSource(ou, "expected: exception WORD -> PHONEMES [+phoneme]");
-        const auto& mot = j[1].texte;
+        if (j.size() < 3 || j[2].texte != "->")
+            throw ErreurSource(ou, "expected: exception WORD -> PHONEMES [+phoneme]");
+        const auto &mot = j[1].texte;
         if (terminaisons_.empty()) throw ErreurSource(ou, "'exception' needs 'terminaison' lines before it");
         Regle r;
         r.ou = ou;
@@ -223,11 +248,11 @@ private:
         const auto codesFinPhrase =
             barres.empty() ? r.codes : codes(j, barres[0] + 1, barres.size() > 1 ? barres[1] : fin, ou);
         const auto codesTiret = barres.size() > 1 ? codes(j, barres[1] + 1, fin, ou) : codesFinPhrase;
-        auto& debut = listeDebut(mot, ou);
+        auto &debut = listeDebut(mot, ou);
         std::vector<Regle> regles;
         if (mot.size() == 1) {
             // A one-letter word: the word end itself follows the letter.
-            for (const auto& [t, liste] : terminaisons_) {
+            for (const auto &[t, liste] : terminaisons_) {
                 Regle c = r;
                 c.premier = t;
                 if (!liste.empty()) {
@@ -242,7 +267,7 @@ private:
             r.suivante = mot.substr(2) + "$";
             ajouterRegle(r, regles, ou);
         }
-        for (auto& c : regles) {
+        for (auto &c : regles) {
             if (c.action.genre == Action::Genre::Voir) {
                 const char t = c.suivante.empty() ? static_cast<char>(c.premier) : c.suivante.back();
                 c.codes = t == '-' ? codesTiret : codesFinPhrase;
@@ -257,10 +282,11 @@ private:
     // prefixe BEGINNING -> PHONEMES: a word that starts with these letters
     // says them so and goes on with the letter that follows, after every
     // exception of its first letter.
-    void prefixe(const std::vector<Jeton>& j, const Emplacement& ou) {
+    void prefixe(const std::vector<Jeton> &j, const Emplacement &ou)
+    {
         if (j.size() < 4 || j[2].texte != "->" || j[1].texte.size() < 2)
             throw ErreurSource(ou, "expected: prefixe LETTERS -> PHONEMES (two letters or more)");
-        const auto& mot = j[1].texte;
+        const auto &mot = j[1].texte;
         Regle r;
         r.ou = ou;
         r.premier = static_cast<uint8_t>(mot[1]);
@@ -272,20 +298,23 @@ private:
         prefixes_["debut-" + mot.substr(0, 1)].push_back(r);
     }
 
-    static std::string nettoyer(const std::string& s) {
+    static std::string nettoyer(const std::string &s)
+    {
         const auto d = s.find_first_not_of(" \t");
         if (d == std::string::npos) return "";
         const auto f = s.find_last_not_of(" \t");
         return s.substr(d, f - d + 1);
     }
 
-    static std::string versAffichage(const std::string& cp) {
+    static std::string versAffichage(const std::string &cp)
+    {
         std::string s;
         for (unsigned char c : cp) s += versUtf8(c);
         return s;
     }
 
-    static std::vector<Jeton> decouper(const std::string& ligne, const Emplacement& ou) {
+    static std::vector<Jeton> decouper(const std::string &ligne, const Emplacement &ou)
+    {
         std::vector<Jeton> jetons;
         size_t i = 0;
         while (i < ligne.size()) {
@@ -325,24 +354,26 @@ private:
         return jetons;
     }
 
-    static int entier(const std::string& t, int min, int max, const Emplacement& ou, const std::string& quoi) {
+    static int entier(const std::string &t, int min, int max, const Emplacement &ou, const std::string &quoi)
+    {
         try {
             size_t fin = 0;
             const int v = std::stoi(t, &fin, 0);
             if (fin != t.size()) throw std::invalid_argument(t);
             if (v < min || v > max)
-                throw ErreurSource(ou, quoi + " " + t + " is out of " + std::to_string(min) + ".." +
-                                           std::to_string(max));
+                throw ErreurSource(ou,
+                                   quoi + " " + t + " is out of " + std::to_string(min) + ".." + std::to_string(max));
             return v;
-        } catch (const std::invalid_argument&) {
+        } catch (const std::invalid_argument &) {
             throw ErreurSource(ou, quoi + " '" + versAffichage(t) + "' is not a number");
-        } catch (const std::out_of_range&) {
+        } catch (const std::out_of_range &) {
             throw ErreurSource(ou, quoi + " '" + t + "' is out of range");
         }
     }
 
     // A character: a one-byte token, 'x', espace, or 0xNN.
-    static std::optional<uint8_t> caractere(const Jeton& j, const Emplacement& ou) {
+    static std::optional<uint8_t> caractere(const Jeton &j, const Emplacement &ou)
+    {
         if (j.guillemet == '\'') return static_cast<uint8_t>(j.texte[0]);
         if (j.guillemet) return std::nullopt;
         if (j.texte.size() == 1) return static_cast<uint8_t>(j.texte[0]);
@@ -352,17 +383,19 @@ private:
         return std::nullopt;
     }
 
-    uint8_t caractereRequis(const Jeton& j, const Emplacement& ou, const std::string& role) const {
+    uint8_t caractereRequis(const Jeton &j, const Emplacement &ou, const std::string &role) const
+    {
         const auto c = caractere(j, ou);
         if (!c) throw ErreurSource(ou, role + ": '" + versAffichage(j.texte) + "' is not one character");
         return *c;
     }
 
     // Characters of a list: single characters and ranges X..Y.
-    std::vector<uint8_t> caracteres(const std::vector<Jeton>& jetons, size_t debut, const Emplacement& ou) const {
+    std::vector<uint8_t> caracteres(const std::vector<Jeton> &jetons, size_t debut, const Emplacement &ou) const
+    {
         std::vector<uint8_t> r;
         for (size_t k = debut; k < jetons.size(); ++k) {
-            const auto& t = jetons[k].texte;
+            const auto &t = jetons[k].texte;
             if (!jetons[k].guillemet && t.size() == 4 && t.substr(1, 2) == "..") {
                 const auto a = static_cast<uint8_t>(t[0]), b = static_cast<uint8_t>(t[3]);
                 if (a > b) throw ErreurSource(ou, "empty range '" + versAffichage(t) + "'");
@@ -374,7 +407,8 @@ private:
         return r;
     }
 
-    uint8_t phoneme(const std::string& nom, const Emplacement& ou) const {
+    uint8_t phoneme(const std::string &nom, const Emplacement &ou) const
+    {
         if (const auto c = inv_.code(nom)) return static_cast<uint8_t>(*c);
         if (nom == "pause") return codes::CODE_PAUSE;
         if (nom.size() > 1 && nom[0] == '\\') {
@@ -387,10 +421,11 @@ private:
     }
 
     // Phoneme names; "~x" is the nasal marker followed by x.
-    std::vector<uint8_t> codes(const std::vector<Jeton>& jetons, size_t debut, size_t fin, const Emplacement& ou) const {
+    std::vector<uint8_t> codes(const std::vector<Jeton> &jetons, size_t debut, size_t fin, const Emplacement &ou) const
+    {
         std::vector<uint8_t> r;
         for (size_t k = debut; k < fin; ++k) {
-            const auto& t = jetons[k].texte;
+            const auto &t = jetons[k].texte;
             if (jetons[k].guillemet) throw ErreurSource(ou, "a phoneme name is not quoted");
             if (t.size() > 1 && t[0] == '~' && !inv_.code(t)) {
                 r.push_back(phoneme("~", ou));
@@ -403,9 +438,10 @@ private:
     }
 
     // ". [TABLE] [+PH]" | "> LIST" | ">> TAIL", from jetons[debut] to the end.
-    Action action(const std::vector<Jeton>& jetons, size_t debut, const Emplacement& ou) const {
+    Action action(const std::vector<Jeton> &jetons, size_t debut, const Emplacement &ou) const
+    {
         Action a;
-        const auto& mot = jetons[debut].texte;
+        const auto &mot = jetons[debut].texte;
         const size_t reste = jetons.size() - debut - 1;
         if (mot == ">" || mot == ">>") {
             if (reste != 1) throw ErreurSource(ou, "'" + mot + "' takes exactly one name");
@@ -419,7 +455,7 @@ private:
         a.genre = Action::Genre::Suite;
         a.cible = "defaut";
         for (size_t k = debut + 1; k < jetons.size(); ++k) {
-            const auto& t = jetons[k].texte;
+            const auto &t = jetons[k].texte;
             if (t.size() > 1 && t[0] == '+') {
                 const auto c = phoneme(t.substr(1), ou);
                 if (c == 0 || c > 127) throw ErreurSource(ou, "a pending code must be 1..127");
@@ -433,11 +469,13 @@ private:
         return a;
     }
 
-    static bool estAction(const Jeton& j) {
+    static bool estAction(const Jeton &j)
+    {
         return !j.guillemet && (j.texte == "." || j.texte == ">" || j.texte == ">>");
     }
 
-    void ligneRegle(const std::vector<Jeton>& jetons, const Emplacement& ou) {
+    void ligneRegle(const std::vector<Jeton> &jetons, const Emplacement &ou)
+    {
         if (jetons[0].texte == "inserer" && !jetons[0].guillemet) {
             if (bloc_ != Bloc::Liste) throw ErreurSource(ou, "'inserer' is allowed in a list only");
             if (jetons.size() != 2) throw ErreurSource(ou, "'inserer' takes one group name");
@@ -453,19 +491,18 @@ private:
         Regle r;
         r.ou = ou;
         size_t k = 0;
-        const auto& sel = jetons[k];
+        const auto &sel = jetons[k];
         if (!sel.guillemet && sel.texte.size() > 2 && sel.texte.front() == '[' && sel.texte.back() == ']') {
             const auto nom = sel.texte.substr(1, sel.texte.size() - 2);
             const auto it = src_.nomsClasses.find(nom);
-            r.premier = it != src_.nomsClasses.end() ? it->second
-                                                     : static_cast<uint8_t>(entier(nom, 0, 8, ou, "class"));
+            r.premier =
+                it != src_.nomsClasses.end() ? it->second : static_cast<uint8_t>(entier(nom, 0, 8, ou, "class"));
             r.classe = true;
         } else if (!sel.guillemet && sel.texte == "fin") {
             r.premier = 0;
         } else {
             r.premier = caractereRequis(sel, ou, "rule selector");
-            if (r.premier <= 8)
-                throw ErreurSource(ou, "bytes 1..8 are class selectors: write [N]");
+            if (r.premier <= 8) throw ErreurSource(ou, "bytes 1..8 are class selectors: write [N]");
             if (r.premier < 32) throw ErreurSource(ou, "a first byte from 9 to 31 never matches");
         }
         ++k;
@@ -476,8 +513,7 @@ private:
             if (r.classe) throw ErreurSource(ou, "a follow string needs an exact character before it, not a class");
             ++k;
         }
-        if (k >= jetons.size() || jetons[k].texte != "->")
-            throw ErreurSource(ou, "expected '->' after the selector");
+        if (k >= jetons.size() || jetons[k].texte != "->") throw ErreurSource(ou, "expected '->' after the selector");
         ++k;
         size_t a = k;
         while (a < jetons.size() && !estAction(jetons[a])) ++a;
@@ -487,11 +523,12 @@ private:
         ajouterRegle(r, bloc_ == Bloc::Groupe ? groupes_[groupeCourant_] : src_.listes.back().regles, ou);
     }
 
-    void ligneTable(const std::vector<Jeton>& jetons, const Emplacement& ou) {
-        auto& t = src_.tables.back();
+    void ligneTable(const std::vector<Jeton> &jetons, const Emplacement &ou)
+    {
+        auto &t = src_.tables.back();
         if (jetons.size() < 3 || jetons[jetons.size() - 2].texte != "->")
             throw ErreurSource(ou, "expected: CHARACTERS -> LIST");
-        const auto& liste = jetons.back().texte;
+        const auto &liste = jetons.back().texte;
         if (jetons.size() == 3 && jetons[0].texte == "autres" && !jetons[0].guillemet) {
             t.autres = {liste, ou};
             return;
@@ -503,9 +540,10 @@ private:
         }
     }
 
-    MotNombre& motNombre(const std::vector<Jeton>& j, size_t& k, const Emplacement& ou) {
+    MotNombre &motNombre(const std::vector<Jeton> &j, size_t &k, const Emplacement &ou)
+    {
         if (j.size() < 2) throw ErreurSource(ou, "'mot' needs a kind");
-        const auto& genre = j[1].texte;
+        const auto &genre = j[1].texte;
         k = 2;
         if (genre == "zero") return src_.zero;
         if (genre == "un") return src_.un;
@@ -520,8 +558,9 @@ private:
                                    "' (chiffre, dizaine, puissance, zero, un, cent, cents)");
     }
 
-    void directive(const std::vector<Jeton>& j, const Emplacement& ou, bool inclusionPermise) {
-        const auto& d = j[0].texte;
+    void directive(const std::vector<Jeton> &j, const Emplacement &ou, bool inclusionPermise)
+    {
+        const auto &d = j[0].texte;
         bloc_ = Bloc::Aucun;
         if (d == "inclure") {
             if (j.size() != 2) throw ErreurSource(ou, "'inclure' takes one file name");
@@ -539,8 +578,9 @@ private:
         } else if (d == "repetition") {
             if (j.size() != 2) throw ErreurSource(ou, "'repetition' takes one character");
             const auto c = caractereRequis(j[1], ou, "repetition character");
-            if (c < 153) throw ErreurSource(ou, "the repetition character must be 153 or above, so that its 23 "
-                                               "phonetic signs lie in 123..255");
+            if (c < 153)
+                throw ErreurSource(ou, "the repetition character must be 153 or above, so that its 23 "
+                                       "phonetic signs lie in 123..255");
             src_.repetition = c;
             src_.ouRepetition = ou;
         } else if (d == "classe") {
@@ -559,8 +599,8 @@ private:
         } else if (d == "classe-autres") {
             if (j.size() != 2) throw ErreurSource(ou, "'classe-autres' takes one class");
             const auto it = src_.nomsClasses.find(j[1].texte);
-            src_.classeAutres = it != src_.nomsClasses.end() ? it->second
-                                                             : static_cast<uint8_t>(entier(j[1].texte, 0, 8, ou, "class"));
+            src_.classeAutres =
+                it != src_.nomsClasses.end() ? it->second : static_cast<uint8_t>(entier(j[1].texte, 0, 8, ou, "class"));
         } else if (d == "plier") {
             if (j.size() != 3 || !j[1].guillemet || !j[2].guillemet)
                 throw ErreurSource(ou, "expected: plier \"FROM\" \"TO\" (or 'x' 'y')");
@@ -586,7 +626,7 @@ private:
             src_.ouSignes[c] = ou;
         } else if (d == "mot") {
             size_t k = 0;
-            auto& m = motNombre(j, k, ou);
+            auto &m = motNombre(j, k, ou);
             if (m.defini) throw ErreurSource(ou, "this number word is already given at " + m.ou.nom());
             m.defini = true;
             m.ou = ou;
@@ -600,17 +640,22 @@ private:
                 if (c == format_table::CONTROLE_FIN) throw ErreurSource(ou, "a number word cannot hold the code 80");
         } else if (d == "apres-nombre") {
             if (j.size() != 3) throw ErreurSource(ou, "expected: apres-nombre huit|six-dix|autre LIST");
-            const auto& quel = j[1].texte;
-            if (quel == "huit") src_.apresHuit = j[2].texte;
-            else if (quel == "six-dix") src_.apresSixDix = j[2].texte;
-            else if (quel == "autre") src_.apresNombre = j[2].texte;
-            else throw ErreurSource(ou, "unknown list after numbers '" + quel + "' (huit, six-dix, autre)");
+            const auto &quel = j[1].texte;
+            if (quel == "huit")
+                src_.apresHuit = j[2].texte;
+            else if (quel == "six-dix")
+                src_.apresSixDix = j[2].texte;
+            else if (quel == "autre")
+                src_.apresNombre = j[2].texte;
+            else
+                throw ErreurSource(ou, "unknown list after numbers '" + quel + "' (huit, six-dix, autre)");
             src_.ouApresNombre = ou;
         } else if (d == "table") {
             if (j.size() != 2 && !(j.size() == 4 && j[2].texte == "comme"))
                 throw ErreurSource(ou, "expected: table NAME [comme BASE]");
-            for (const auto& t : src_.tables)
-                if (t.nom == j[1].texte) throw ErreurSource(ou, "table '" + t.nom + "' is already defined at " + t.ou.nom());
+            for (const auto &t : src_.tables)
+                if (t.nom == j[1].texte)
+                    throw ErreurSource(ou, "table '" + t.nom + "' is already defined at " + t.ou.nom());
             TableSuivante t;
             t.nom = j[1].texte;
             t.ou = ou;
@@ -619,8 +664,9 @@ private:
             bloc_ = Bloc::Table;
         } else if (d == "liste") {
             if (j.size() != 2) throw ErreurSource(ou, "expected: liste NAME");
-            for (const auto& l : src_.listes)
-                if (l.nom == j[1].texte) throw ErreurSource(ou, "list '" + versAffichage(l.nom) + "' is already defined at " + l.ou.nom());
+            for (const auto &l : src_.listes)
+                if (l.nom == j[1].texte)
+                    throw ErreurSource(ou, "list '" + versAffichage(l.nom) + "' is already defined at " + l.ou.nom());
             src_.listes.push_back(Liste{j[1].texte, ou, {}});
             bloc_ = Bloc::Liste;
         } else if (d == "groupe") {
@@ -632,7 +678,8 @@ private:
         } else if (d == "terminaison") {
             if (j.size() != 2 && j.size() != 3) throw ErreurSource(ou, "expected: terminaison CHARACTER [LIST]");
             const auto c = caractereRequis(j[1], ou, "word end");
-            if (j.size() == 2 && c != ' ') throw ErreurSource(ou, "a word end other than the space needs the list that goes on after it");
+            if (j.size() == 2 && c != ' ')
+                throw ErreurSource(ou, "a word end other than the space needs the list that goes on after it");
             terminaisons_.emplace_back(c, j.size() == 3 ? j[2].texte : "");
         } else if (d == "compte-avant-suite") {
             if (j.size() != 2) throw ErreurSource(ou, "expected: compte-avant-suite GROUP");
@@ -645,8 +692,9 @@ private:
         } else if (d == "queue") {
             // queue NAME -> PHONEMES ACTION
             if (j.size() < 4 || j[2].texte != "->") throw ErreurSource(ou, "expected: queue NAME -> PHONEMES ACTION");
-            for (const auto& q : src_.queues)
-                if (q.nom == j[1].texte) throw ErreurSource(ou, "tail '" + q.nom + "' is already defined at " + q.ou.nom());
+            for (const auto &q : src_.queues)
+                if (q.nom == j[1].texte)
+                    throw ErreurSource(ou, "tail '" + q.nom + "' is already defined at " + q.ou.nom());
             size_t a = 3;
             while (a < j.size() && !estAction(j[a])) ++a;
             if (a == j.size()) throw ErreurSource(ou, "tail without an action ('.', '>' or '>>')");
@@ -656,7 +704,7 @@ private:
     }
 };
 
-}  // namespace
+} // namespace
 
 Source lireSource(const std::string &chemin, const InventairePhonemes &inventaire)
 {
@@ -678,4 +726,4 @@ Source lireSourceTexte(const std::string &texte, const std::string &nomFichier, 
     return s;
 }
 
-}  // namespace vocane::tab
+} // namespace vocane::tab

@@ -100,45 +100,52 @@ table defaut
   autres -> tout
 )";
 
-TableAssemblee compilerTexte(const std::string& regles) {
+TableAssemblee compilerTexte(const std::string &regles)
+{
     return compiler(lireSourceTexte(SOCLE + regles, "essai.regles", inventaire()),
                     TablesGenerateur::neutre(inventaire().nombreCodes()));
 }
 
-std::string erreurDe(const std::string& regles) {
+std::string erreurDe(const std::string &regles)
+{
     try {
         compilerTexte(regles);
-    } catch (const ErreurSource& e) {
+    } catch (const ErreurSource &e) {
         return e.what();
     }
     return "(no error)";
 }
 
-int mot16(const std::vector<uint8_t>& o, int offset) {
+int mot16(const std::vector<uint8_t> &o, int offset)
+{
     return static_cast<int16_t>(o[offset] | (o[offset + 1] << 8));
 }
 
-int symbole(const TableAssemblee& t, int ligne) {
-    for (const auto& s : t.symboles)
+int symbole(const TableAssemblee &t, int ligne)
+{
+    for (const auto &s : t.symboles)
         if (s.genre == "regle" && s.ou.ligne == ligne) return s.offset;
     ADD_FAILURE() << "no rule at line " << ligne;
     return 0;
 }
 
-int lignes(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
+int lignes(const std::string &s)
+{
+    return static_cast<int>(std::count(s.begin(), s.end(), '\n'));
+}
 
-}  // namespace
+} // namespace
 
-TEST(Compilateur, PetiteSourceDonneLesOctetsAttendus) {
-    const std::string regles =
-        "liste tout\n"
-        "  S \"S\" -> s .\n"
-        "  A -> > voy\n"
-        "  [8] -> . defaut +z\n"
-        "liste voy\n"
-        "  [8] -> ~a .\n";
+TEST(Compilateur, PetiteSourceDonneLesOctetsAttendus)
+{
+    const std::string regles = "liste tout\n"
+                               "  S \"S\" -> s .\n"
+                               "  A -> > voy\n"
+                               "  [8] -> . defaut +z\n"
+                               "liste voy\n"
+                               "  [8] -> ~a .\n";
     const auto t = compilerTexte(regles);
-    const auto& o = t.octets;
+    const auto &o = t.octets;
     const int base = lignes(SOCLE);
 
     // Header: repetition character, body size, every offset in the body.
@@ -169,9 +176,10 @@ TEST(Compilateur, PetiteSourceDonneLesOctetsAttendus) {
     EXPECT_EQ(o[r1 + 1], 82);
     const int suivante = mot16(o, r1 + 2);
     // Follow record: "S", 0, code s, 80, next record.
-    EXPECT_EQ(std::vector<uint8_t>(o.begin() + suivante, o.begin() + suivante + 4), (std::vector<uint8_t>{'S', 0, 10, 80}));
+    EXPECT_EQ(std::vector<uint8_t>(o.begin() + suivante, o.begin() + suivante + 4),
+              (std::vector<uint8_t>{'S', 0, 10, 80}));
     const int suite = mot16(o, suivante + 4);
-    EXPECT_EQ(o[suite], 0);  // no pending code
+    EXPECT_EQ(o[suite], 0); // no pending code
     EXPECT_EQ(mot16(o, suite + 1), defaut);
     EXPECT_EQ(r2, r1 + 4);
     EXPECT_EQ(std::vector<uint8_t>(o.begin() + r2, o.begin() + r2 + 2), (std::vector<uint8_t>{'A', 81}));
@@ -191,11 +199,12 @@ TEST(Compilateur, PetiteSourceDonneLesOctetsAttendus) {
     EXPECT_EQ(compilerTexte(regles).octets, o);
 }
 
-TEST(Compilateur, RefuseLesConstructionsQueLeMoteurCroitSurParole) {
+TEST(Compilateur, RefuseLesConstructionsQueLeMoteurCroitSurParole)
+{
     struct Cas {
-        const char* nom;
+        const char *nom;
         std::string regles;
-        const char* message;
+        const char *message;
     };
     std::string grande = "liste tout\n";
     for (int k = 0; k < 9000; ++k) grande += "  A -> a a a a .\n";
@@ -213,31 +222,32 @@ TEST(Compilateur, RefuseLesConstructionsQueLeMoteurCroitSurParole) {
         {"selecteur 9 a 31", "liste tout\n  0x10 -> .\n  [8] -> .\n", "never matches"},
         {"suivante apres une classe", "liste tout\n  [3] \"A\" -> .\n  [8] -> .\n", "needs an exact character"},
     };
-    for (const auto& c : cas) {
+    for (const auto &c : cas) {
         const auto e = erreurDe(c.regles);
         EXPECT_NE(e.find(c.message), std::string::npos) << c.nom << ": " << e;
         EXPECT_NE(e.find("essai.regles:"), std::string::npos) << c.nom << ": " << e;
     }
 }
 
-TEST(Compilateur, RefuseDesClassesContrairesAuMoteur) {
+TEST(Compilateur, RefuseDesClassesContrairesAuMoteur)
+{
     struct Cas {
         std::string avant, apres;
-        const char* message;
+        const char *message;
     };
     const Cas cas[] = {
         {"classe chiffre 8 0..9", "classe chiffre 8 0..9 X", "class 8, which belongs to the ten digits only"},
         {"classe chiffre 8 0..9", "classe chiffre 8 0..8", "digit 9 must have class 8"},
         {"classe-autres 7", "classe bavard 1 '#'\nclasse-autres 7", "classes 1 and 2 are kept"},
     };
-    for (const auto& c : cas) {
+    for (const auto &c : cas) {
         std::string source = SOCLE;
         source.replace(source.find(c.avant), c.avant.size(), c.apres);
         try {
             compiler(lireSourceTexte(source + "liste tout\n  [8] -> .\n", "essai.regles", inventaire()),
                      TablesGenerateur::neutre(inventaire().nombreCodes()));
             ADD_FAILURE() << c.apres << ": accepted";
-        } catch (const ErreurSource& e) {
+        } catch (const ErreurSource &e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
     }
@@ -245,14 +255,14 @@ TEST(Compilateur, RefuseDesClassesContrairesAuMoteur) {
 
 // Faults that the source language cannot write, made by changing bytes of a
 // good table: the checker works on the bytes the engine will read.
-TEST(Compilateur, VerifieLesOctetsQueLeMoteurLira) {
-    const std::string regles =
-        "liste tout\n"
-        "  A -> a > suite\n"
-        "  [8] -> .\n"
-        "liste suite\n"
-        "  B \"C\" -> .\n"
-        "  [8] -> .\n";
+TEST(Compilateur, VerifieLesOctetsQueLeMoteurLira)
+{
+    const std::string regles = "liste tout\n"
+                               "  A -> a > suite\n"
+                               "  [8] -> .\n"
+                               "liste suite\n"
+                               "  B \"C\" -> .\n"
+                               "  [8] -> .\n";
     const auto t = compilerTexte(regles);
     const int base = lignes(SOCLE);
     const int regleB = symbole(t, base + 5);
@@ -264,7 +274,7 @@ TEST(Compilateur, VerifieLesOctetsQueLeMoteurLira) {
     try {
         verifier(ImageTable(octets), t.symboles);
         ADD_FAILURE() << "accepted";
-    } catch (const ErreurSource& e) {
+    } catch (const ErreurSource &e) {
         EXPECT_NE(std::string(e.what()).find("must be 4 bytes long, not 5"), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find(":" + std::to_string(base + 2) + ":"), std::string::npos) << e.what();
     }
@@ -273,7 +283,7 @@ TEST(Compilateur, VerifieLesOctetsQueLeMoteurLira) {
     octets = t.octets;
     const int regleA = symbole(t, base + 2);
     octets[regleA] = 8;
-    octets[regleA + 1] = 81;  // drop the code: [8] -> > suite
+    octets[regleA + 1] = 81; // drop the code: [8] -> > suite
     octets[regleA + 2] = static_cast<uint8_t>(regleB & 0xFF);
     octets[regleA + 3] = static_cast<uint8_t>(regleB >> 8);
     octets[regleB] = 8;
@@ -286,7 +296,7 @@ TEST(Compilateur, VerifieLesOctetsQueLeMoteurLira) {
     try {
         verifier(ImageTable(octets), t.symboles);
         ADD_FAILURE() << "accepted";
-    } catch (const ErreurSource& e) {
+    } catch (const ErreurSource &e) {
         EXPECT_NE(std::string(e.what()).find("outside the body"), std::string::npos) << e.what();
     }
 
@@ -296,26 +306,50 @@ TEST(Compilateur, VerifieLesOctetsQueLeMoteurLira) {
     EXPECT_THROW(ImageTable{octets}, ErreurSource);
 }
 
-TEST(Compilateur, LitLesTablesDuGenerateur) {
+TEST(Compilateur, LitLesTablesDuGenerateur)
+{
     // A valid file, then broken one line at a time.
-    auto cent = [](const char* v) {
+    auto cent = [](const char *v) {
         std::string s;
         for (int k = 0; k < 100; ++k) s += std::string(" ") + v;
         return s;
     };
     const std::string bon = "classes 0 1 2\nsegments_entree 0 0 0\nsegments_tenue 0 0 0\n"
-                            "grille_entree" + cent("101") + "\ngrille_transition" + cent("1") +
-                            "\ngrille_tenue" + cent("0") + "\nsegments_transition" + std::string(64, ' ') +
-                            [] { std::string s; for (int k = 0; k < 32; ++k) s += " 0"; return s; }() +
-                            "\nliste 0 192\nliste 1 1 2 192\nvolumes" + [] { std::string s; for (int k = 0; k < 16; ++k) s += " 1000"; return s; }() +
-                            "\ndebits" + [] { std::string s; for (int k = 0; k < 18; ++k) s += " 900"; return s; }() +
-                            "\nhauteurs" + [] { std::string s; for (int k = 0; k < 16; ++k) s += " 1000"; return s; }() + "\n";
+                            "grille_entree" +
+                            cent("101") + "\ngrille_transition" + cent("1") + "\ngrille_tenue" + cent("0") +
+                            "\nsegments_transition" + std::string(64, ' ') +
+                            [] {
+                                std::string s;
+                                for (int k = 0; k < 32; ++k) s += " 0";
+                                return s;
+                            }() +
+                            "\nliste 0 192\nliste 1 1 2 192\nvolumes" +
+                            [] {
+                                std::string s;
+                                for (int k = 0; k < 16; ++k) s += " 1000";
+                                return s;
+                            }() +
+                            "\ndebits" +
+                            [] {
+                                std::string s;
+                                for (int k = 0; k < 18; ++k) s += " 900";
+                                return s;
+                            }() +
+                            "\nhauteurs" +
+                            [] {
+                                std::string s;
+                                for (int k = 0; k < 16; ++k) s += " 1000";
+                                return s;
+                            }() +
+                            "\n";
     const auto g = TablesGenerateur::depuisTexte(bon, "generateur.txt");
     EXPECT_EQ(g.classes.size(), 3u);
     EXPECT_EQ(g.listes.size(), 2u);
     EXPECT_EQ(g.debits[0], 900);
 
-    struct Cas { std::string de, vers, message; };
+    struct Cas {
+        std::string de, vers, message;
+    };
     const Cas cas[] = {
         {"classes 0 1 2", "classes 0 1 12", "out of 0..9"},
         {"liste 1 1 2 192", "liste 2 1 2 192", "segment list 1 is missing"},
@@ -323,13 +357,13 @@ TEST(Compilateur, LitLesTablesDuGenerateur) {
         {"segments_tenue 0 0 0", "segments_tenue 0 0", "one value per class"},
         {"grille_tenue", "grille_tenu", "unknown table 'grille_tenu'"},
     };
-    for (const auto& c : cas) {
+    for (const auto &c : cas) {
         std::string t = bon;
         t.replace(t.find(c.de), c.de.size(), c.vers);
         try {
             TablesGenerateur::depuisTexte(t, "generateur.txt");
             ADD_FAILURE() << c.message << ": accepted";
-        } catch (const ErreurSource& e) {
+        } catch (const ErreurSource &e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
             EXPECT_NE(std::string(e.what()).find("generateur.txt:"), std::string::npos) << e.what();
         }
@@ -341,23 +375,23 @@ TEST(Compilateur, LitLesTablesDuGenerateur) {
 // word end exactly with its own codes and action, then fails on purpose so
 // that the engine backtracks to the next rule; a last rule goes on in the
 // letter's own list. The form after '/' is said before punctuation.
-TEST(Compilateur, ExceptionUneFourcheDeFinsDeMot) {
-    const std::string regles =
-        "terminaison espace\n"
-        "terminaison , virg\n"
-        "table debut comme defaut\n"
-        "liste tout\n"
-        "  [8] -> . debut\n"
-        "liste virg\n"
-        "  [8] -> .\n"
-        "liste A\n"
-        "  [8] -> a .\n"
-        "exception AS -> a +z / a s\n"
-        "exception AZ -> a +z / a s\n";
+TEST(Compilateur, ExceptionUneFourcheDeFinsDeMot)
+{
+    const std::string regles = "terminaison espace\n"
+                               "terminaison , virg\n"
+                               "table debut comme defaut\n"
+                               "liste tout\n"
+                               "  [8] -> . debut\n"
+                               "liste virg\n"
+                               "  [8] -> .\n"
+                               "liste A\n"
+                               "  [8] -> a .\n"
+                               "exception AS -> a +z / a s\n"
+                               "exception AZ -> a +z / a s\n";
     const auto t = compilerTexte(regles);
-    const auto& o = t.octets;
+    const auto &o = t.octets;
     std::vector<int> debut, fourches;
-    for (const auto& s : t.symboles) {
+    for (const auto &s : t.symboles) {
         if (s.genre == "regle" && s.liste == "debut-A") debut.push_back(s.offset);
         if (s.genre == "regle" && s.liste.rfind("fourche:", 0) == 0) fourches.push_back(s.offset);
     }
@@ -369,15 +403,17 @@ TEST(Compilateur, ExceptionUneFourcheDeFinsDeMot) {
     EXPECT_EQ(o[debut[1]], 'Z');
     const int fourche = mot16(o, debut[0] + 2);
     EXPECT_EQ(mot16(o, debut[1] + 2), fourche);
-    ASSERT_EQ(fourches.size(), 3u);  // space, comma, and the failing rule
+    ASSERT_EQ(fourches.size(), 3u); // space, comma, and the failing rule
     EXPECT_EQ(fourches[0], fourche);
     // Before a space: a, and the next word through 'debut' with the pending z.
     EXPECT_EQ(std::vector<uint8_t>(o.begin() + fourche, o.begin() + fourche + 3), (std::vector<uint8_t>{' ', 0, 80}));
     EXPECT_EQ(o[mot16(o, fourche + 3)], 17);
     // Before a comma: a s, and the comma's list.
-    EXPECT_EQ(std::vector<uint8_t>(o.begin() + fourches[1], o.begin() + fourches[1] + 4), (std::vector<uint8_t>{',', 0, 10, 81}));
+    EXPECT_EQ(std::vector<uint8_t>(o.begin() + fourches[1], o.begin() + fourches[1] + 4),
+              (std::vector<uint8_t>{',', 0, 10, 81}));
     // Any other character: a follow string of a byte that no text holds.
-    EXPECT_EQ(std::vector<uint8_t>(o.begin() + fourches[2], o.begin() + fourches[2] + 2), (std::vector<uint8_t>{8, 82}));
+    EXPECT_EQ(std::vector<uint8_t>(o.begin() + fourches[2], o.begin() + fourches[2] + 2),
+              (std::vector<uint8_t>{8, 82}));
     const int echec = mot16(o, fourches[2] + 2);
     EXPECT_EQ(std::vector<uint8_t>(o.begin() + echec, o.begin() + echec + 2), (std::vector<uint8_t>{1, 0}));
     // Otherwise the letter's own list, with the same character.
@@ -390,35 +426,35 @@ TEST(Compilateur, ExceptionUneFourcheDeFinsDeMot) {
 // Identical lists (a list that searches itself counting as the same) are laid
 // out once, except where the engine would then take a consonant's list for its
 // default list.
-TEST(Compilateur, FourchesEtListesIdentiques) {
-    const std::string regles =
-        "terminaison espace\n"
-        "terminaison , virg\n"
-        "table debut comme defaut\n"
-        "table apv comme defaut\n"
-        "liste tout\n"
-        "  [8] -> . debut\n"
-        "liste virg\n"
-        "  [8] -> .\n"
-        "liste A\n"
-        "  S \"EA$\" -> a .\n"   // a vowel in the stem: forked
-        "  S \"C$\" -> a .\n"    // consonants only: four rules
-        "  [8] -> a .\n"
-        "liste E\n"
-        "  S \"EA$\" -> a .\n"
-        "  S \"C$\" -> a .\n"
-        "  [8] -> a .\n"
-        "liste B\n"
-        "  [8] -> s .\n"
-        "liste apv-B\n"
-        "  [8] -> s .\n";
+TEST(Compilateur, FourchesEtListesIdentiques)
+{
+    const std::string regles = "terminaison espace\n"
+                               "terminaison , virg\n"
+                               "table debut comme defaut\n"
+                               "table apv comme defaut\n"
+                               "liste tout\n"
+                               "  [8] -> . debut\n"
+                               "liste virg\n"
+                               "  [8] -> .\n"
+                               "liste A\n"
+                               "  S \"EA$\" -> a .\n" // a vowel in the stem: forked
+                               "  S \"C$\" -> a .\n"  // consonants only: four rules
+                               "  [8] -> a .\n"
+                               "liste E\n"
+                               "  S \"EA$\" -> a .\n"
+                               "  S \"C$\" -> a .\n"
+                               "  [8] -> a .\n"
+                               "liste B\n"
+                               "  [8] -> s .\n"
+                               "liste apv-B\n"
+                               "  [8] -> s .\n";
     const auto t = compilerTexte(regles);
-    const auto& o = t.octets;
+    const auto &o = t.octets;
     const int base = lignes(SOCLE);
     int regles_a = 0;
-    for (const auto& s : t.symboles)
+    for (const auto &s : t.symboles)
         if (s.genre == "regle" && s.liste == "A") ++regles_a;
-    EXPECT_EQ(regles_a, 4);  // one fork, two word ends, the last rule
+    EXPECT_EQ(regles_a, 4); // one fork, two word ends, the last rule
     const int defaut = mot16(o, 50);
     // E is A's twin: both characters enter the same list.
     EXPECT_EQ(mot16(o, defaut + 2 * ('E' - 32)), mot16(o, defaut + 2 * ('A' - 32)));
@@ -432,15 +468,15 @@ TEST(Compilateur, FourchesEtListesIdentiques) {
 
 // A rule that ends with the codes and action of an earlier rule, or with
 // their last codes, goes on there through a shared tail (control 83).
-TEST(Compilateur, FinsDeReglesPartagees) {
-    const std::string regles =
-        "liste tout\n"
-        "  A -> E s a .\n"
-        "  B -> s a .\n"    // the end of A's codes
-        "  C -> s a > tout\n"  // another action: its own bytes
-        "  [8] -> E s a .\n";
+TEST(Compilateur, FinsDeReglesPartagees)
+{
+    const std::string regles = "liste tout\n"
+                               "  A -> E s a .\n"
+                               "  B -> s a .\n"      // the end of A's codes
+                               "  C -> s a > tout\n" // another action: its own bytes
+                               "  [8] -> E s a .\n";
     const auto t = compilerTexte(regles);
-    const auto& o = t.octets;
+    const auto &o = t.octets;
     const int base = lignes(SOCLE);
     const int a = symbole(t, base + 2), b = symbole(t, base + 3), c = symbole(t, base + 4), d = symbole(t, base + 5);
     EXPECT_EQ(std::vector<uint8_t>(o.begin() + a, o.begin() + a + 5), (std::vector<uint8_t>{'A', 1, 10, 0, 80}));
@@ -452,7 +488,8 @@ TEST(Compilateur, FinsDeReglesPartagees) {
     EXPECT_EQ(mot16(o, d + 2), a + 1);
 }
 
-TEST(Compilateur, DesassembleurNommeTablesEtRegles) {
+TEST(Compilateur, DesassembleurNommeTablesEtRegles)
+{
     const auto t = compilerTexte("liste tout\n  S \"S\" -> s .\n  [8] -> . defaut +z\n");
     const auto texte = desassembler(ImageTable(t.octets), &inventaire());
     EXPECT_NE(texte.find("tailleCorps " + std::to_string(t.octets.size() - 61)), std::string::npos);
@@ -462,7 +499,8 @@ TEST(Compilateur, DesassembleurNommeTablesEtRegles) {
     EXPECT_NE(texte.find("zero: z E"), std::string::npos);
 }
 
-TEST(Compilateur, AnnexeApresLeCorps) {
+TEST(Compilateur, AnnexeApresLeCorps)
+{
     const std::string liste = "liste tout\n  [8] -> .\n";
     const auto sans = compilerTexte(liste);
     EXPECT_EQ(sans.octets.size(), static_cast<size_t>(61 + mot16(sans.octets, 58))) << "no annex asked, none written";
@@ -473,13 +511,12 @@ TEST(Compilateur, AnnexeApresLeCorps) {
     ASSERT_EQ(std::vector<uint8_t>(avec.octets.begin(), avec.octets.begin() + static_cast<long>(fin)), sans.octets)
         << "the body does not change";
     const std::string attendu = std::string("VOCANEX\x01", 8) + std::string("\x01\x02\x00\x01\x00", 5) +
-                                std::string("\x03\x0C\x00M.\0monsieur\0", 15) +
-                                std::string("\x06\x06\x00OTAN\0\0", 9);
+                                std::string("\x03\x0C\x00M.\0monsieur\0", 15) + std::string("\x06\x06\x00OTAN\0\0", 9);
     EXPECT_EQ(std::string(avec.octets.begin() + static_cast<long>(fin), avec.octets.end()), attendu);
 
     struct Cas {
-        const char* regles;
-        const char* message;
+        const char *regles;
+        const char *message;
     };
     const Cas cas[] = {
         {"annexe couleur A B\n", "unknown annex kind 'couleur'"},
@@ -490,7 +527,7 @@ TEST(Compilateur, AnnexeApresLeCorps) {
         {"annexe symbole a lettre\n", "a symbol is one character"},
         {"annexe symbole @ \"\"\n", "the symbol '@' needs a name"},
     };
-    for (const auto& c : cas) {
+    for (const auto &c : cas) {
         const auto e = erreurDe(liste + c.regles);
         EXPECT_NE(e.find(c.message), std::string::npos) << c.regles << ": " << e;
     }
