@@ -824,6 +824,7 @@ sticker           stikœʁ
 still             stil
 stock             stɔk
 stollen           ʃtɔlən
+stop              stɔp
 stop-motion       stɔpmoʃən
 storyboard        stɔʁibɔʁd
 stout             stawt

@@ -203,6 +203,8 @@ private:
     bool lettreSeule(std::size_t k, std::string &r) const;
     bool sansVoyelle(Vue v, std::string &r) const;
     bool casseMelangee(Vue v, std::string &r) const;
+    void partie(Vue p, std::string &r) const;
+    bool signesJoints(std::size_t k, std::string &r);
     bool romainEnContexte(std::size_t k, std::string &r) const;
     bool nombreEnLettres(std::size_t k, std::string &r);
     bool lexique(Vue v, std::string &r) const;
@@ -633,6 +635,77 @@ bool Etape::romainEnContexte(std::size_t k, std::string &r) const
     return false;
 }
 
+// A part of a word cut at the signs that join it: through the lexicon, as
+// a file name, a code or an identifier, by its parts when its case changes, spelled when
+// it does not read as a word, else as written for the rules.
+void Etape::partie(Vue p, std::string &r) const
+{
+    if (p.empty() || lexique(p, r) || lireAdresse(annexe_, p, false, ponctuationLue_, r) ||
+        lireCode(annexe_, p, ponctuationLue_, r) || casseMelangee(p, r))
+        return;
+    if (p.size() >= 2 && toutesMajuscules(p) && !(p.size() >= 3 && prononcable(p)) &&
+        annexe_.chercherSansCasse(SIGLES_LUS, p.data(), p.size()) == nullptr && epeler(p, r))
+        return;
+    if (sansVoyelle(p, r)) return;
+    r += p;
+}
+
+// Words joined by signs in technical text: a manual page and its section,
+// "printf(1)", "mmap(3p)" (said "printf un"); names joined by "::"
+// ("Dir::Etc::Parts", said part by part); a setting and its value,
+// "KillMode=", "reset_devices=1" (with the name the annex gives "=").
+bool Etape::signesJoints(std::size_t k, std::string &r)
+{
+    Mot &m = mots[k];
+    const Vue v = m.coeur;
+    if (!lecturesTechniques(annexe_)) return false;
+    const std::size_t ouvrante = v.rfind('(');
+    if (ouvrante != Vue::npos && ouvrante > 0 && !m.apres.empty() && m.apres[0] == ')') {
+        const Vue section = v.substr(ouvrante + 1);
+        std::size_t n = 0;
+        while (n < section.size() && chiffre(static_cast<uint8_t>(section[n]))) ++n;
+        bool lettres = n == 1 && section.size() <= 3;
+        for (std::size_t i = n; i < section.size(); ++i) lettres &= section[i] >= 'a' && section[i] <= 'z';
+        if (lettres) {
+            std::string e;
+            partie(v.substr(0, ouvrante), e);
+            e += ' ';
+            e += section.substr(0, 1);
+            if (section.size() > 1 && !epeler(section.substr(1), e += ' ')) return false;
+            m.apres.remove_prefix(1);
+            r += e;
+            return true;
+        }
+    }
+    const char *egale = annexe_.chercher(SYMBOLES, "=", 1);
+    const std::size_t signe = v.find_first_of("=:");
+    if (signe == Vue::npos || signe == 0 || (v[signe] == ':' && v.find("::") == Vue::npos)) return false;
+    if (v.find_first_of("/@\\") != Vue::npos) return false; // an address: its own reading
+    std::string e;
+    std::size_t debut = 0;
+    while (debut <= v.size()) {
+        std::size_t fin = v.find_first_of("=:", debut);
+        if (fin == Vue::npos) fin = v.size();
+        if (fin > debut) {
+            if (!e.empty() && e.back() != ' ') e += ' ';
+            partie(v.substr(debut, fin - debut), e);
+        }
+        if (fin == v.size()) break;
+        if (v[fin] == '=') {
+            if (egale == nullptr) return false;
+            e += ' ';
+            e += egale;
+            debut = fin + 1;
+        } else if (fin + 1 < v.size() && v[fin + 1] == ':') {
+            debut = fin + 2;
+        } else {
+            return false; // a colon alone inside a word: a time, a ratio, a drive
+        }
+    }
+    r += e;
+    return true;
+}
+
 bool Etape::reecrire(std::size_t k, std::string &r)
 {
     Mot &m = mots[k];
@@ -665,6 +738,7 @@ bool Etape::reecrire(std::size_t k, std::string &r)
     if (const char *a = chercher(ABREVIATIONS, v)) return r += a, true;
     // Addresses, paths, file names, command options (adresses.h).
     if (lireAdresse(annexe_, v, k == 0 || finPhrase(mots[k - 1].apres), ponctuationLue_, r)) return true;
+    if (signesJoints(k, r)) return true;
 
     if (chiffre(static_cast<uint8_t>(v[0]))) {
         std::size_t n = 0;

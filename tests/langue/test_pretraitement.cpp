@@ -251,6 +251,14 @@ TEST_F(Pretraitement, LitAdressesCheminsOptionsEtCodes)
     const Cas cas[] = {
         // web and e-mail addresses
         {"www.exemple.fr", "doublevé doublevé doublevé point exemple point effe erre"},
+        // words joined by signs: manual pages, "::", settings
+        {"voir printf(1).", "voir printf 1"},
+        {"mmap(3p)", "mmap 3 pé"},
+        {"(mke2fs(8))", "(emme ka euh deux-effe esse 8 )"},
+        {"KillMode=", "Kill Mode égale"},
+        {"reset_devices=1", "reset tiret bas devices égale 1"},
+        {"Dir::Etc::Parts", "Dir Etc Parts"},
+        {"à 14:30", "à 14:30"},
         {"Voir www.exemple.fr/aide.", "Voir doublevé doublevé doublevé point exemple point effe erre slash aide"},
         {"tftp://exemple.org/a", "té effe té pé deux points slash slash exemple point orgue slash a"},
         {"exemple.com/page?id=3", "exemple point comme slash page point d'interrogation i dé égale trois"},
