@@ -49,6 +49,84 @@ housse       'us
 hublot       'yblo
 hurler       'yʁle
 hutte        'yt
+hachage      'aʃaʒ
+hacher       'aʃe
+haché        'aʃe
+hachée       'aʃe
+hachis       'aʃi
+hachoir      'aʃwaʁ
+hachure      'aʃyʁ
+hachurer     'aʃyʁe
+hachuré      'aʃyʁe
+hachurée     'aʃyʁe
+hagard       'aɡaʁ
+haie         'ɛ
+haillon      'ajɔ̃
+haineux      'ɛnø
+haïr         'aiʁ
+hâle         'ɑl
+haleter      'alte
+halo         'alo
+hampe        'ɑ̃p
+handball     'ɑ̃dbal
+handicapé    'ɑ̃dikape
+handicapée   'ɑ̃dikape
+handicaper   'ɑ̃dikape
+hanneton     'antɔ̃
+hanter       'ɑ̃te
+hantise      'ɑ̃tiz
+happer       'ape
+harangue     'aʁɑ̃ɡ
+haras        'aʁa
+harcèlement  'aʁsɛlmɑ̃
+harceler     'aʁsəle
+hardi        'aʁdi
+hardie       'aʁdi
+hardiesse    'aʁdjɛs
+hardiment    'aʁdimɑ̃
+hargne       'aʁɲ
+hargneux     'aʁɲø
+harnais      'aʁnɛ
+harpon       'aʁpɔ̃
+hasarder     'azaʁde
+hasardeux    'azaʁdø
+hasardeuse   'azaʁdøz
+hâter        'ɑte
+hâtif        'ɑtif
+hâtive       'ɑtiv
+hâtivement   'ɑtivmɑ̃
+hauban       'obɑ̃
+hausser      'ose
+haussier     'osje
+hautain      'otɛ̃
+hautbois     'obwa
+hautement    'otmɑ̃
+havre        'ɑvʁ
+hennir       'eniʁ
+hérisser     'eʁise
+hernie       'ɛʁni
+heurt        'œʁ
+heurter      'œʁte
+hideux       'idø
+hisser       'ise
+hocher       'ɔʃe
+hochet       'ɔʃɛ
+hongrois     'ɔ̃ɡʁwa
+hongroise    'ɔ̃ɡʁwaz
+honteux      'ɔ̃tø
+honteuse     'ɔ̃tøz
+hotte        'ɔt
+houblon      'ublɔ̃
+houille      'uj
+houle        'ul
+houleux      'ulø
+houx         'u
+huée         'ɥe
+huer         'ɥe
+huguenot     'yɡno
+hululer      'ylyle
+hurlement    'yʁləmɑ̃
+hussard      'ysaʁ
 
 # -- a final consonant said or silent against the letter rules -----------------
 aspect       aspɛ
@@ -228,12 +306,7 @@ idiotie      idjɔsi
 ineptie      inɛpsi
 inertie      inɛʁsi
 minutie      minysi
-# x said ks after a double n, gz at the start of a name
-annexe       anɛks
-annexion     anɛksjɔ̃
-connexe      kɔnɛks
-connexion    kɔnɛksjɔ̃
-déconnexion  dekɔnɛksjɔ̃
+# x said gz at the start of a name
 xavier       ɡzavje
 # cet keeps its t (always before a vowel); sc said ʃ
 cet          sɛt
@@ -277,7 +350,6 @@ faon         fɑ̃
 femme        fam
 jésus        ʒezy
 laon         lɑ̃
-lille        lil
 longtemps    lɔ̃tɑ̃
 magnum       maɡnɔm
 médecin      medsɛ̃
@@ -290,12 +362,29 @@ paon         pɑ̃
 parfum       paʁfœ̃
 psychologie  psikɔlɔʒi
 quartz       kwaʁts
-ressembler   ʁəsɑ̃ble
 saône        son
 square       skwaʁ
 taon         tɑ̃
 villeneuve   vilnœv
 yaourt       jauʁt
+
+# ill said il: learned words and the -ville compounds (the rules say ij
+# inside a word: fille, cheville)
+bacille      basil
+bidonville   bidɔ̃vil
+billion      biljɔ̃
+codicille    kɔdisil
+colibacille  kɔlibasil
+imbécillité  ɛ̃besilite
+lactobacille laktɔbasil
+lille        lil
+pénicilline  penisilin
+trillion     tʁiljɔ̃
+vaudeville   vodvil
+# -ient- inside a word is jɑ̃t (orienter); these keep jɛ̃
+bientôt      bjɛ̃to
+chrétienté   kʁetjɛ̃te
+combientième kɔ̃bjɛ̃tjɛm
 
 # -- English words of daily French -------------------------------------------------
 email        imɛl
