@@ -386,6 +386,32 @@ bientôt      bjɛ̃to
 chrétienté   kʁetjɛ̃te
 combientième kɔ̃bjɛ̃tjɛm
 
+# sous- links with z before a vowel (the exception "sous" takes the hyphen
+# before the rules could see the next letter)
+sous-alimentation  suzalimɑ̃tasjɔ̃
+sous-alimenté      suzalimɑ̃te
+sous-emploi        suzɑ̃plwa
+sous-ensemble      suzɑ̃sɑ̃bl
+sous-entendu       suzɑ̃tɑ̃dy
+sous-entendue      suzɑ̃tɑ̃dy
+sous-espace        suzɛspas
+sous-estimation    suzɛstimasjɔ̃
+sous-estimer       suzɛstime
+sous-estimé        suzɛstime
+sous-estimée       suzɛstime
+sous-évaluation    suzevalɥasjɔ̃
+sous-évaluer       suzevalɥe
+sous-évalué        suzevalɥe
+sous-évaluée       suzevalɥe
+sous-exposé        suzɛkspoze
+sous-exposée       suzɛkspoze
+sous-objet         suzɔbʒɛ
+sous-officier      suzɔfisje
+sous-utiliser      suzytilize
+sous-utilisé       suzytilize
+sous-utilisée      suzytilize
+sous-utilisation   suzytilizasjɔ̃
+
 # -- English words of daily French -------------------------------------------------
 email        imɛl
 e-mail       imɛl
