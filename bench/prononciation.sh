@@ -31,7 +31,7 @@ build=${1:-$racine/build}
 [ $# -gt 0 ] && shift
 reel=
 if [ $# -eq 0 ]; then
-    set -- "$racine/tests/langue/mots.tsv" "$racine/tests/langue/mots-inedits.tsv" "$racine/tests/langue/phrases.tsv" "$racine/tests/langue/familles.tsv"
+    set -- "$racine/tests/langue/mots.tsv" "$racine/tests/langue/mots-inedits.tsv" "$racine/tests/langue/phrases.tsv" "$racine/tests/langue/familles.tsv" "$racine/tests/langue/familles-regles.tsv" "$racine/tests/langue/familles-lexique.tsv"
     ls "$racine"/bench/reel/reference/*.tsv >/dev/null 2>&1 && reel=$racine/bench/reel
 else
     # A folder among the sets is the real-text set; the files stay in order.
@@ -93,7 +93,7 @@ def espeak_lot(textes):
 def vocane_lot(textes):
     t = time.perf_counter()
     with ThreadPoolExecutor(2) as ex:
-        r = list(ex.map(lambda x: plier(lancer([vocane, "--ipa", "-q", x])[0]), textes))
+        r = list(ex.map(lambda x: plier(lancer([vocane, "--ipa", "-q", "--", x])[0]), textes))
     return r, time.perf_counter() - t
 
 def familles(f):
@@ -157,7 +157,7 @@ for f in fichiers:
         texte, api = ligne.rstrip("\n").split("\t")[:2]
         if not f.endswith("phrases.tsv"):
             texte += "."
-        v, dv = lancer([vocane, "--ipa", "-q", texte])
+        v, dv = lancer([vocane, "--ipa", "-q", "--", texte])
         e, de = lancer(["espeak-ng", "-v", "fr", "-q", "--ipa", texte])
         tv += dv; te += de
         attendu, v, e = plier(api), plier(v), plier(e)

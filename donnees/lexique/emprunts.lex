@@ -182,6 +182,7 @@ come-back         kɔmbak
 comeback          kɔmbak
 comics            kɔmiks
 coming-out        kɔmiŋawt
+committee         kɔmiti
 cool              kul
 copyleft          kɔpilɛft
 copyright         kɔpiʁajt
@@ -637,6 +638,7 @@ power             pawœʁ
 premium           pʁemjɔm
 prequel           pʁikwɛl
 prime-time        pʁajmtajm
+priority          pʁajɔʁiti
 prosecco          pʁosɛko
 pudding           pudiŋ
 pueblo            pweblo

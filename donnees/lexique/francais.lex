@@ -8,7 +8,11 @@
 # word  IPA  [+liaison]
 
 # -- h aspiré: no liaison, no elision ------------------------------------------
+hachage      'aʃaʒ
 hache        'aʃ
+hachis       'aʃi
+hachoir      'aʃwaʁ
+hachure      'aʃyʁ
 haine        'ɛn
 hall         'ɔl
 halles       'al
@@ -49,13 +53,9 @@ housse       'us
 hublot       'yblo
 hurler       'yʁle
 hutte        'yt
-hachage      'aʃaʒ
 hacher       'aʃe
 haché        'aʃe
 hachée       'aʃe
-hachis       'aʃi
-hachoir      'aʃwaʁ
-hachure      'aʃyʁ
 hachurer     'aʃyʁe
 hachuré      'aʃyʁe
 hachurée     'aʃyʁe

@@ -208,6 +208,7 @@ conan           kɔnan
 condoleezza     kɔndɔliza
 coney           koni
 connecticut     kɔnɛktikœt
+cook            kuk
 copilot         kɔpajlɔt
 cortazar        kɔʁtasaʁ
 cotswolds       kɔtswolds
@@ -216,6 +217,7 @@ craig           kʁɛɡ
 craven          kʁavɛn
 crichton        kʁajtɔn
 criteo          kʁiteo
+crockford       kʁɔkfɔʁd
 cronenberg      kʁɔnɛnbɛʁɡ
 crowe           kʁo
 cruise          kʁuz
@@ -271,6 +273,7 @@ doyle           dɔjl
 drake           dʁɛk
 dre             dʁe
 dreamweaver     dʁimwivœʁ
+drepper         dʁɛpœʁ
 dresde          dʁɛzd
 drew            dʁu
 dubai           dubaj
@@ -293,6 +296,7 @@ ecuador         ekwadɔʁ
 edison          edisɔn
 edmonton        ɛdmɔntɔn
 edward          edwaʁd
+eich            ajk
 einstein        ajnʃtajn
 electrolux      elɛktʁɔlyks
 elijah          elija
@@ -475,6 +479,7 @@ hyundai         jundaj
 ian             ian
 ibrahim         ibʁaim
 ibsen           ibsɛn
+icaza           ikasa
 icloud          ajklawd
 idaho           ajdaɔ
 ikea            ikea
@@ -573,6 +578,7 @@ karen           kaʁɛn
 kate            kɛt
 kathleen        katlin
 katie           kɛti
+kay             kɛj
 kayla           kɛla
 keanu           kianu
 keaton          kitɔn
@@ -610,6 +616,7 @@ knuth           knut
 köln            kœln
 kong            kɔ̃ɡ
 korg            kɔʁɡ
+kroah-hartman   kʁoa aʁtman
 krups           kʁups
 kubrick         kybʁik
 kundera         kundeʁa
@@ -622,6 +629,7 @@ kylie           kajli
 kyocera         kjɔseʁa
 lagerlöf        laɡɛʁløf
 lake            lɛk
+lamport         lampɔʁt
 lancashire      lankaʃœʁ
 lars            laʁs
 larsson         laʁsɔn
@@ -641,6 +649,7 @@ leica           lajka
 leila           lɛjla
 leïla           lɛjla
 leipzig         lajpziɡ
+lennart         lɛnaʁt
 lennon          lɛnɔn
 lenovo          lenɔvo
 leo             leo
@@ -653,6 +662,7 @@ lightroom       lajtʁum
 lincoln         linkɔln
 lindsay         lindzɛ
 lindt           lint
+Line            lin
 linkedin        linkɛdin
 linksys         linksis
 linus           linys
@@ -704,6 +714,7 @@ manchester      manʃɛstɛʁ
 mandela         mɑ̃dela
 mandy           mandi
 manhattan       manatan
+Mans            mɑ̃
 marcus          maʁkys
 margaret        maʁɡaʁɛt
 marilyn         maʁilin
@@ -720,15 +731,38 @@ massachusetts   masatʃusɛts
 mastercard      mastɛʁkaʁd
 mastroianni     mastʁojani
 mathis          matis
+matsumoto       matsumoto
 matteo          mateo
 matthew         matju
 maureen         moʁin
 max             maks
 mbappe          mbape
+mcafee          makafi
+mcbride         makbʁajd
+mccain          makɛjn
+mccarthy        makaʁti
 mccartney       makaʁtni
+mcclusky        maklœski
+mccormick       makɔʁmik
+mccoy           makɔj
 mcdo            makdo
 mcdonald        makdɔnald
 mcdonald's      makdɔnalds
+mcdowell        makdawœl
+mcfly           makflaj
+mcgill          makɡil
+mcgraw          makɡʁo
+mcgregor        makɡʁeɡɔʁ
+mcguire         makɡwajœʁ
+mcilroy         makilʁɔj
+mcintosh        makintɔʃ
+mckenzie        makɛnzi
+mckinsey        makinzi
+mckusick        makjuzik
+mclaren         maklaʁɛn
+mcmahon         makmaɔn
+mcnamara        maknamaʁa
+mcqueen         makwin
 meetic          mitik
 meg             mɛɡ
 megan           meɡan
@@ -798,6 +832,7 @@ netflix         nɛtfliks
 netgear         nɛtɡiʁ
 netlify         nɛtlifaj
 netscape        nɛtskɛp
+neumann         nɔjman
 nevada          nevada
 neville         nevil
 new             nju
@@ -809,6 +844,7 @@ newman          njuman
 newton          njutɔn
 neymar          nɛjmaʁ
 nicaragua       nikaʁaɡwa
+Nice            nis
 nicholas        nikɔlas
 nick            nik
 nicky           niki
@@ -844,6 +880,7 @@ osbourne        ɔzbɔʁn
 owen            owɛn
 oxford          ɔksfɔʁd
 ozzy            ɔzi
+packard         pakaʁd
 pam             pam
 pampers         pɑ̃pœʁs
 panasonic       panasɔnik
@@ -855,6 +892,7 @@ paulo           paulo
 paypal          pɛpal
 pedro           pedʁo
 peggy           pɛɡi
+pennington      pɛniŋtɔn
 pentagone       pɛ̃taɡɔn
 perec           peʁɛk
 perens          peʁɛns
@@ -868,6 +906,7 @@ phoenix         feniks
 photoshop       fɔtoʃɔp
 piccadilly      pikadili
 pichai          pitʃaj
+pike            pajk
 pink            pink
 pinter          pintœʁ
 pinterest       pintəʁɛst
@@ -991,6 +1030,7 @@ sevilla         sevija
 shakespeare     ʃɛkspiʁ
 shane           ʃɛn
 shanghai        ʃɑ̃ɡaj
+shannon         ʃanɔn
 sharon          ʃaʁɔn
 sharp           ʃaʁp
 shawn           ʃɔn
@@ -1204,6 +1244,7 @@ windsor         windzɔʁ
 winnipeg        winipɛɡ
 winslet         winslɛt
 winston         winstɔn
+wirth           viʁt
 wisconsin       wiskɔnsin
 wittgenstein    vitɡənʃtajn
 wolfgang        vɔlfɡɑ̃ɡ

@@ -206,6 +206,16 @@ const char *AnnexeLangue::chercherAvec(Section section, const char *cle, std::si
     return trouve;
 }
 
+bool AnnexeLangue::contient(Section section) const
+{
+    bool trouve = false;
+    parcourir(octets_, taille_, [&](uint8_t genre, const uint8_t *, std::size_t longueur) {
+        trouve = genre == section && longueur > 0;
+        return !trouve;
+    });
+    return trouve;
+}
+
 const char *AnnexeLangue::chercher(Section section, const char *cle, std::size_t n) const
 {
     return chercherAvec(section, cle, n,

@@ -29,6 +29,8 @@ public:
 
     bool presente() const { return octets_ != nullptr; }
     bool option(annexe::Option o) const { return (options_ & o) != 0; }
+    // Whether the annex has a section of this kind with at least one entry.
+    bool contient(annexe::Section section) const;
 
     // The value of key (n bytes, compared exactly) in the sections of the
     // given kind, or null.

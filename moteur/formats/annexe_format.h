@@ -69,7 +69,9 @@ enum Section : uint8_t {
     MELODIE = 12,       // "chute-finale" -> "-50": the sentence melody (its keys: generation/melodie.h)
     INTERROGATIFS = 13, // "quand" -> "": a question that starts with it has the melody of a question word
     LEXIQUE = 14,       // "google" -> the codes of /ɡuɡøl/: said instead of what the rules would say
-    DERNIERE_SECTION = LEXIQUE,
+    SYMBOLES = 15,      // "@" -> "arobase": a sign named inside an address, a path, a command option or a code
+    COMPOSANTS = 16,    // "com" -> "comme", "conf" -> "": a part of an address or a file name said so ("" as written)
+    DERNIERE_SECTION = COMPOSANTS,
 };
 
 // Pronunciations of the lexicon (see above).

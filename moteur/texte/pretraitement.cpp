@@ -1,5 +1,6 @@
 #include "pretraitement.h"
 
+#include "adresses.h"
 #include "ecriture_nombres.h"
 #include "lexique.h"
 
@@ -179,7 +180,10 @@ const Suffixe *suffixe(Vue v)
 
 class Etape {
 public:
-    Etape(const AnnexeLangue &a, bool grouper) : grouper_(grouper), annexe_(a) {}
+    Etape(const AnnexeLangue &a, bool grouper, bool ponctuationLue)
+        : grouper_(grouper), ponctuationLue_(ponctuationLue), annexe_(a)
+    {
+    }
 
     // The rewritten core of the word at k, or false to keep it.
     bool reecrire(std::size_t k, std::string &r);
@@ -206,7 +210,8 @@ private:
     Vue precedent(std::size_t k) const { return k > 0 ? mots[k - 1].coeur : Vue{}; }
     Vue suivant(std::size_t k) const { return k + 1 < mots.size() ? mots[k + 1].coeur : Vue{}; }
 
-    bool grouper_; // spaces group digits: 1 000 000 is one number
+    bool grouper_;        // spaces group digits: 1 000 000 is one number
+    bool ponctuationLue_; // punctuation is read aloud
     const AnnexeLangue &annexe_;
 };
 
@@ -388,7 +393,7 @@ bool Etape::code(Vue v, std::string &r) const
         if (!e.empty()) e += ' ';
         if (tousChiffres(p))
             e += p;
-        else if (!epeler(p, e))
+        else if (lecturesTechniques(annexe_) ? !lireLettresDeCode(annexe_, p, e) : !epeler(p, e))
             return false;
     }
     r += e;
@@ -408,10 +413,16 @@ bool Etape::lexique(Vue v, std::string &r) const
         const std::size_t t = v.find('-', debut);
         const Vue partie = v.substr(debut, t == Vue::npos ? Vue::npos : t - debut);
         if (partie.empty()) return false;
-        if (ecrirePrononciation(annexe_, partie, e))
+        if (ecrirePrononciation(annexe_, partie, e)) {
             trouve = true;
-        else
+        } else {
+            // "UTF-8", "USB-C": the rules would read "-8" as a negative
+            // number and "C" as a letter of a word; with the annex's
+            // technical readings, such a word is read as a code.
+            if ((partie.size() == 1 || partie.find_first_of("0123456789") != Vue::npos) && lecturesTechniques(annexe_))
+                return false;
             e += partie;
+        }
         if (t == Vue::npos) break;
         e += '-';
         debut = t + 1;
@@ -651,6 +662,8 @@ bool Etape::reecrire(std::size_t k, std::string &r)
     }
     if (const char *t = chercher(TITRES, v)) return r += t, true;
     if (const char *a = chercher(ABREVIATIONS, v)) return r += a, true;
+    // Addresses, paths, file names, command options (adresses.h).
+    if (lireAdresse(annexe_, v, k == 0 || finPhrase(mots[k - 1].apres), ponctuationLue_, r)) return true;
 
     if (chiffre(static_cast<uint8_t>(v[0]))) {
         std::size_t n = 0;
@@ -707,7 +720,7 @@ bool Etape::reecrire(std::size_t k, std::string &r)
             effaces[k + 1] = true;
             return true;
         }
-        return false;
+        return lireCode(annexe_, v, ponctuationLue_, r); // 4G, 3.6-rc1
     }
 
     // A unit or a currency after a number.
@@ -738,8 +751,14 @@ bool Etape::reecrire(std::size_t k, std::string &r)
     if (romainEnContexte(k, r)) return true;
     if (code(v, r)) return true;
     if (casseMelangee(v, r)) return true;
+    // Digits inside capitals (H2O, B2B): a code, where "deux" takes no liaison.
+    const std::size_t chiffres = v.find_first_of("0123456789");
+    if (chiffres != Vue::npos && v.find_first_not_of("0123456789", chiffres) != Vue::npos &&
+        lireCode(annexe_, v, ponctuationLue_, r))
+        return true;
     if (sigle(k, r)) return true;
     if (sansVoyelle(v, r)) return true;
+    if (lireCode(annexe_, v, ponctuationLue_, r)) return true; // x86, IPv6, v2.1.3, SOCK_RAW
     return lettreSeule(k, r);
 }
 
@@ -781,7 +800,7 @@ void pretraiter(const AnnexeLangue &annexe, const uint8_t *texte, uint8_t *sorti
         }
     }
 
-    Etape etape(annexe, grouperChiffres);
+    Etape etape(annexe, grouperChiffres, ponctuationLue);
     etape.mots.reserve(etendues.size());
     for (const auto &e : etendues)
         etape.mots.push_back(

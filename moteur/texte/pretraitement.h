@@ -14,6 +14,8 @@
 //   SNCF, CM1, voie C              spelled with the names of the letters
 //   2-1, A-320                     hyphens between digits and codes
 //   1234567890123                  13 digits or more, in pairs of digits
+//   www.exemple.fr, /usr/bin, -rf  addresses, paths, file names, options and
+//   x86, 3.6-rc1, UTF-8            codes, their signs named (adresses.h)
 //
 // Word marks (0xF8 0xED) are copied where they stand and never added or
 // removed: words are rewritten between them, so the word counter and the

@@ -1,6 +1,7 @@
 #include "annexe.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 
 #include "formats/annexe_format.h"
@@ -25,6 +26,7 @@ constexpr Genre GENRES[] = {
     {"nombre", ax::NOMBRES, true},           {"ordinal", ax::ORDINAUX, true},
     {"sigle-lu", ax::SIGLES_LUS, false},     {"avant-romain", ax::AVANT_ROMAIN, false},
     {"melodie", ax::MELODIE, true},          {"interrogatif", ax::INTERROGATIFS, false},
+    {"symbole", ax::SYMBOLES, true},         {"composant", ax::COMPOSANTS, true},
 };
 
 }  // namespace
@@ -48,6 +50,12 @@ void lireAnnexe(const std::vector<std::string>& mots, const Emplacement& ou, Sou
         if (cle.empty()) throw ErreurSource(ou, "an annex key cannot be empty");
         if (cle.find('\0') != std::string::npos || valeur.find('\0') != std::string::npos)
             throw ErreurSource(ou, "an annex string cannot hold the byte 0");
+        if (g.section == ax::SYMBOLES) {
+            const auto c = static_cast<unsigned char>(cle[0]);
+            if (cle.size() != 1 || std::isalnum(c) || c <= ' ')
+                throw ErreurSource(ou, "a symbol is one character, neither a letter, a digit nor a space");
+            if (valeur.empty()) throw ErreurSource(ou, "the symbol '" + cle + "' needs a name");
+        }
         for (const auto& e : source.annexe)
             if (e.section == g.section && e.cle == cle)
                 throw ErreurSource(ou, std::string(g.nom) + " '" + cle + "' is already given at " + e.ou.nom());
@@ -56,7 +64,7 @@ void lireAnnexe(const std::vector<std::string>& mots, const Emplacement& ou, Sou
     }
     throw ErreurSource(ou, "unknown annex kind '" + mots[0] +
                                "' (option, abreviation, titre, unite, monnaie, lettre, mois, nombre, ordinal, "
-                               "sigle-lu, avant-romain, melodie, interrogatif)");
+                               "sigle-lu, avant-romain, melodie, interrogatif, symbole, composant)");
 }
 
 std::vector<uint8_t> assemblerAnnexe(const Source& source) {

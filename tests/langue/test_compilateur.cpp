@@ -486,6 +486,9 @@ TEST(Compilateur, AnnexeApresLeCorps) {
         {"annexe option bleue\n", "unknown annex option 'bleue'"},
         {"annexe titre M.\n", "expected: annexe titre KEY VALUE"},
         {"annexe titre M. monsieur\nannexe titre M. messire\n", "is already given at essai.regles:"},
+        {"annexe symbole ab x\n", "a symbol is one character"},
+        {"annexe symbole a lettre\n", "a symbol is one character"},
+        {"annexe symbole @ \"\"\n", "the symbol '@' needs a name"},
     };
     for (const auto& c : cas) {
         const auto e = erreurDe(liste + c.regles);

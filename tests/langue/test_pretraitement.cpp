@@ -4,8 +4,10 @@
 // refused whole while the table itself still loads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -172,10 +174,10 @@ TEST_F(Pretraitement, ReecritCeQueLesReglesLiraientMal)
         {"zst et cpt", "zède esse té et cé pé té"},
         {"hmm, pff", "hmm, pff"},
         {"en km", "en kilomètre"},
-        {"ScummVM", "Scumm vé emme"},
+        {"FrobVM", "Frob vé emme"},
         {"KCrash", "ka Crash"},
         // capitals that read as a word
-        {"la NOTE", "la NOTE"},
+        {"le GUNOD", "le GUNOD"},
         {"le PALOT", "le PALOT"},
         {"la BNF", "la bé enne effe"},
         {"la lettre b", "la lettre bé"},
@@ -211,6 +213,80 @@ TEST_F(Pretraitement, ReecritCeQueLesReglesLiraientMal)
         EXPECT_EQ(marques(r), marques(reinterpret_cast<const char *>(marque))) << c.texte;
         delete[] marque;
     }
+}
+
+// Addresses, paths, file names, options and codes: every sign named, the
+// parts read or spelled, numbers as numbers joined to what follows (so that
+// they keep their form before a pause); ordinary words, numbers and
+// punctuation as they were. Items whose parts the lexicon lists are left to
+// the family set (familles-adresses.tsv), as the lexicon writes phonemes.
+TEST_F(Pretraitement, LitAdressesCheminsOptionsEtCodes)
+{
+    struct Cas {
+        const char *texte;
+        const char *attendu;
+    };
+    const Cas cas[] = {
+        // web and e-mail addresses
+        {"www.exemple.fr", "doublevé doublevé doublevé point exemple point effe erre"},
+        {"Voir www.exemple.fr/aide.", "Voir doublevé doublevé doublevé point exemple point effe erre slash aide"},
+        {"tftp://exemple.org/a", "té effe té pé deux points slash slash exemple point orgue slash a"},
+        {"exemple.com/page?id=3", "exemple point comme slash page point d'interrogation i dé égale trois"},
+        {"jean.dupont@exemple.com", "jean point dupont arobase exemple point comme"},
+        {"(contact@mairie-exemple.fr)", "(contact arobase mairie tiret exemple point effe erre )"},
+        // paths and file names
+        {"/usr/local/bin", "slash u esse erre slash local slash bine"},
+        {"~/.config", "tilde slash point config"},
+        {"C:\\Programmes\\Vocane", "cé deux points antislash Programmes antislash Vocane"},
+        {"../images/", "point point slash images slash"},
+        {"vocane.conf", "vocane point conf"},
+        {"rapport.sh", "rapport point esse ache"},
+        // command options
+        {"-rf", "tiret erre effe"},
+        {"voir -v", "voir tiret vé"},
+        {"--version", "tiret tiret version"},
+        {"--sortie=notes.conf", "tiret tiret sortie égale notes point conf"},
+        // codes and versions
+        {"x86_64", "ixe quatre-vingt-six-tiret bas soixante-quatre"},
+        {"x86-64", "ixe quatre-vingt-six-soixante-quatre"},
+        {"3.6-rc1", "trois-point six-tiret erre cé un"},
+        {"v2.1.3", "vé deux-point un-point trois"},
+        {"1.0-2", "un-point zéro-tiret deux"},
+        {"la 4G", "la quatre-gé"},
+        {"ext4", "euh ixe té quatre"},
+        {"H2O", "ache deux-o"},
+        {"TAILLE_LIGNE", "TAILLE tiret bas LIGNE"},
+        {"ISO-8859-1", "ISO 8859 1"},
+        // ordinary text stays as it was
+        {"peut-être", "peut-être"},
+        {"grand-mère", "grand-mère"},
+        {"dix-sept", "dix-sept"},
+        {"fin.puis", "fin.puis"},
+        {"M.Dupont", "M.Dupont"},
+        {"p.ex.", "p.ex"},
+        {"voir p.12", "voir p.12"},
+        {"parti.je reste", "parti.je reste"},
+        {"et/ou", "et/ou"},
+        {"130 km/h", "130 kilomètres heure"},
+        {"2.5", "2.5"},
+        {"3,5", "3,5"},
+        {"20h-22h", "20h-22h"},
+        {"2e-3e", "2e-3e"},
+        {"-5", "-5"},
+        {"-Oui, dit-il.", "-Oui, dit-il"},
+        {"Pierre & Marie", "Pierre & Marie"},
+        {"voici : la fin", "voici : la fin"},
+        {"mot... autre", "mot... autre"},
+    };
+    for (const auto &c : cas) {
+        const auto r = reecrire(c.texte);
+        EXPECT_EQ(utf8(sansMarques(r)), c.attendu) << c.texte;
+        uint8_t *marque = vocane::preparerTexte(c.texte);
+        EXPECT_EQ(marques(r), marques(reinterpret_cast<const char *>(marque))) << c.texte;
+        delete[] marque;
+    }
+    // Where the rules name every hyphen, a number is not joined by one.
+    EXPECT_EQ(utf8(sansMarques(reecrire("3.6-rc1", true))), "trois point six tiret erre cé un");
 }
 
 TEST_F(Pretraitement, LaFinDuTexteFinitLeDernierMot)
@@ -273,9 +349,58 @@ protected:
         s += static_cast<char>(contenu.size() >> 8);
         return s + contenu;
     }
+    // The French table's own annex, without the sections of these kinds.
+    static std::string annexeSans(std::initializer_list<uint8_t> genres)
+    {
+        std::ifstream f(VOCANE_TABLE, std::ios::binary);
+        const std::string t(std::istreambuf_iterator<char>(f), {});
+        const size_t corps = static_cast<uint8_t>(t[58]) | (static_cast<size_t>(static_cast<uint8_t>(t[59])) << 8);
+        const size_t debut = 61 + corps + vocane::annexe::TAILLE_MAGIE;
+        std::string r = t.substr(61 + corps, vocane::annexe::TAILLE_MAGIE);
+        for (size_t i = debut; i + 3 <= t.size();) {
+            const size_t n =
+                static_cast<uint8_t>(t[i + 1]) | (static_cast<size_t>(static_cast<uint8_t>(t[i + 2])) << 8);
+            if (std::find(genres.begin(), genres.end(), static_cast<uint8_t>(t[i])) == genres.end())
+                r += t.substr(i, 3 + n);
+            i += 3 + n;
+        }
+        return r;
+    }
     std::string octets_;
     std::string chemin_ = ::testing::TempDir() + "annexe_abimee.tab";
 };
+
+// Without its SYMBOLES and COMPOSANTS sections the French annex reads
+// addresses and codes exactly as before they were known.
+TEST_F(AnnexeAbimee, SansSymbolesLesAdressesRestentCommeAvant)
+{
+    namespace ax = vocane::annexe;
+    ASSERT_TRUE(charger(annexeSans({ax::SYMBOLES, ax::COMPOSANTS})));
+    ASSERT_TRUE(vocane::moteur.table.annexe.presente());
+    const char *inchanges[] = {
+        "www.exemple.fr", "jean.dupont@exemple.com", "/usr/local/bin", "-rf", "x86_64", "3.6-rc1", "4G", "ext4",
+        "vocane.conf"};
+    for (const char *t : inchanges) EXPECT_EQ(utf8(sansMarques(reecrire(t))), t);
+    EXPECT_EQ(utf8(sansMarques(reecrire("H2O"))), "ache 2 o");
+    EXPECT_EQ(utf8(sansMarques(reecrire("A-320"))), "a 320");
+}
+
+// The names the annex gives may not place word marks nor the bytes that
+// carry the lexicon's phonemes: they become spaces.
+TEST_F(AnnexeAbimee, LesNomsDesSymbolesNePlacentRien)
+{
+    namespace ax = vocane::annexe;
+    const std::string magie(ax::MAGIE_ANNEXE, ax::TAILLE_MAGIE);
+    const std::string options = section(ax::OPTIONS, std::string("\x02\x00", 2));
+    static const char noms[] = "@\0aro\xF8\xED"
+                               "ba\x1D"
+                               "se\0.\0point";
+    const std::string symboles = section(ax::SYMBOLES, std::string(noms, sizeof noms)); // with the last NUL
+    ASSERT_TRUE(charger(magie + options + symboles));
+    const auto r = reecrire("jean@exemple.com");
+    EXPECT_EQ(marques(r), 1) << r;
+    EXPECT_EQ(sansMarques(r), "jean aro ba se exemple point com");
+}
 
 TEST_F(AnnexeAbimee, EstRefuseeEntiere)
 {
@@ -299,6 +424,7 @@ TEST_F(AnnexeAbimee, EstRefuseeEntiere)
         {"section longer than the file", magie + options + titres.substr(0, titres.size() - 1)},
         {"string without its end", magie + section(ax::TITRES, "M.")},
         {"key without its value", magie + section(ax::TITRES, std::string("M.\0", 3))},
+        {"symbol without its name", magie + section(ax::SYMBOLES, std::string("@\0arobase", 9))},
         {"options of 3 bytes", magie + section(ax::OPTIONS, std::string("\x01\x00\x00", 3))},
         {"annex over 1 MiB", magie + [] {
              std::string s; // sections of a later kind, sound but for their size

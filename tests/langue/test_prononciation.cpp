@@ -190,9 +190,10 @@ TEST_F(Prononciation, MotsCourants)
     EXPECT_GE(100.0 * b.justes / b.total, SEUIL_COURANTS);
 }
 
-// The test sets by family (familles.tsv, and familles-regles.tsv for the
-// letter-rule and homograph families): every item read alone, exactly as
-// written, and inside the carrier sentence. The accuracy of each family in
+// The test sets by family (familles.tsv, familles-regles.tsv for the
+// letter-rule and homograph families, familles-lexique.tsv for the lexicon,
+// familles-adresses.tsv for addresses and codes): every item read alone,
+// exactly as written, and inside the carrier sentence. The accuracy of each family in
 // each reading must not fall below the figures of this table, a little
 // under what the table gave when they were set: raise them as the rules
 // improve. Every family of the file must be in the table.
@@ -241,6 +242,13 @@ constexpr SeuilFamille SEUILS_FAMILLES[] = {
     {"s-final", 99.9, 99.9},
     {"t-s", 99.9, 99.9},
     {"x-ks-gz", 99.9, 99.9},
+    // familles-lexique.tsv
+    {"emprunts-noms", 90.0, 90.0},
+    {"logiciels-libres", 90.0, 90.0},
+    {"sigles-mots", 90.0, 90.0},
+    // familles-adresses.tsv
+    {"adresses", 95.0, 95.0},
+    {"codes-versions", 95.0, 95.0},
 };
 
 struct Lecture {
@@ -251,7 +259,8 @@ struct Lecture {
 std::vector<Lecture> lireFamilles(const std::map<int, std::string> &api)
 {
     std::vector<Lecture> r;
-    for (const char *fichier : {VOCANE_TESTS "/familles.tsv", VOCANE_TESTS "/familles-regles.tsv"})
+    for (const char *fichier : {VOCANE_TESTS "/familles.tsv", VOCANE_TESTS "/familles-regles.tsv",
+                                VOCANE_TESTS "/familles-lexique.tsv", VOCANE_TESTS "/familles-adresses.tsv"})
         for (const auto &e : lire(fichier))
             r.push_back({e, plier(traduire(e.texte, api)), plier(traduire(std::string(AVANT) + e.texte + APRES, api)),
                          plier(e.api)});
@@ -291,7 +300,7 @@ TEST_F(Prononciation, FamillesAuDessusDeLeurSeuil)
         EXPECT_GE(seul, it->second.seul) << nom << ", alone";
         EXPECT_GE(phrase, it->second.phrase) << nom << ", in the sentence";
     }
-    for (const auto &s : SEUILS_FAMILLES) EXPECT_TRUE(familles.count(s.famille)) << s.famille << " is in neither file";
+    for (const auto &s : SEUILS_FAMILLES) EXPECT_TRUE(familles.count(s.famille)) << s.famille << " is in no file";
 }
 
 // A word alone is said as inside a sentence: the sentence gives the carrier's
