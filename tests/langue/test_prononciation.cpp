@@ -236,6 +236,7 @@ constexpr SeuilFamille SEUILS_FAMILLES[] = {
     {"ient", 99.9, 99.9},
     {"ill-il", 99.9, 99.9},
     {"liaisons-regles", 99.9, 99.9},
+    {"tiret-t", 99.9, 99.9},
     {"ent-adjectifs", 99.9, 99.9},
     {"h-aspire-finales", 99.9, 99.9},
     {"homographes", 99.9, 99.9},
