@@ -387,7 +387,7 @@ chrétienté   kʁetjɛ̃te
 combientième kɔ̃bjɛ̃tjɛm
 
 # sous- links with z before a vowel (the exception "sous" takes the hyphen
-# before the rules could see the next letter)
+# before the rules could see the next letter; likewise bien, sans, grand)
 sous-alimentation  suzalimɑ̃tasjɔ̃
 sous-alimenté      suzalimɑ̃te
 sous-emploi        suzɑ̃plwa
@@ -411,6 +411,15 @@ sous-utiliser      suzytilize
 sous-utilisé       suzytilize
 sous-utilisée      suzytilize
 sous-utilisation   suzytilizasjɔ̃
+# other compounds whose first word links over the hyphen
+bien-aimé          bjɛ̃neme
+bien-aimée         bjɛ̃neme
+bien-être          bjɛ̃nɛtʁ
+grand-angle        ɡʁɑ̃tɑ̃ɡl
+pas-à-pas          pazapa
+sans-abri          sɑ̃zabʁi
+sans-emploi        sɑ̃zɑ̃plwa
+vis-à-vis          vizavi
 
 # -- English words of daily French -------------------------------------------------
 email        imɛl
