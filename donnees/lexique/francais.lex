@@ -133,6 +133,7 @@ aspect       aspɛ
 accroc       akʁo
 bœufs        bø
 broc         bʁo
+brut         bʁyt
 bus          bys
 but          byt
 cap          kap
@@ -188,6 +189,7 @@ bonus        bɔnys
 cactus       kaktys
 cosinus      kɔsinys
 cosmos       kɔsmɔs
+focus        fokys
 campus       kɑ̃pys
 consensus    kɔ̃sɛ̃sys
 iris         iʁis
@@ -234,6 +236,7 @@ reporter     ʁəpɔʁtɛʁ
 revolver     ʁevɔlvɛʁ
 super        sypɛʁ
 vers         vɛʁ
+levers       ləve           # the plural of the noun lever (-vers is vɛʁ: travers, univers)
 
 # -- -ent: nouns, adjectives and adverbs, and verbs the rules take for them -----
 absent       apsɑ̃
@@ -411,6 +414,7 @@ sous-utiliser      suzytilize
 sous-utilisé       suzytilize
 sous-utilisée      suzytilize
 sous-utilisation   suzytilizasjɔ̃
+sous-jacent        suʒasɑ̃
 # other compounds whose first word links over the hyphen
 bien-aimé          bjɛ̃neme
 bien-aimée         bjɛ̃neme
