@@ -88,15 +88,37 @@ std::string phonemes(const std::string &texte)
     return r;
 }
 
+// The French table without its lexicon: what the stage itself writes is
+// checked here, not which words the lexicon lists (tests/langue/
+// test_lexique.cpp checks how listed words are said).
+std::string sansLexique()
+{
+    std::ifstream f(VOCANE_TABLE, std::ios::binary);
+    std::string o(std::istreambuf_iterator<char>(f), {});
+    const std::size_t corps = 61 + (static_cast<uint8_t>(o[58]) | (static_cast<uint8_t>(o[59]) << 8));
+    std::string t = o.substr(0, corps + vocane::annexe::TAILLE_MAGIE);
+    for (std::size_t i = corps + vocane::annexe::TAILLE_MAGIE; i + 3 <= o.size();) {
+        const std::size_t n = static_cast<uint8_t>(o[i + 1]) | (static_cast<uint8_t>(o[i + 2]) << 8);
+        if (static_cast<uint8_t>(o[i]) != vocane::annexe::LEXIQUE) t += o.substr(i, 3 + n);
+        i += 3 + n;
+    }
+    const std::string chemin = ::testing::TempDir() + "sans_lexique.tab";
+    std::ofstream(chemin, std::ios::binary | std::ios::trunc) << t;
+    return chemin;
+}
+
 class Pretraitement : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        vocane::moteur.table.chargerTable(VOCANE_TABLE);
+        vocane::moteur.table.chargerTable(sansLexique().c_str());
+        ASSERT_TRUE(vocane::moteur.table.annexe.presente());
+        ASSERT_FALSE(vocane::moteur.table.annexe.lexique());
         vocane::moteur.reglages.fixerModePhonetique(0);
         vocane::moteur.reglages.fixerModeBavard(0);
         vocane::moteur.reglages.fixerModeCompta(1);
     }
+    static void TearDownTestSuite() { vocane::moteur.table.chargerTable(VOCANE_TABLE); }
 };
 
 TEST_F(Pretraitement, ReecritCeQueLesReglesLiraientMal)
@@ -426,11 +448,12 @@ TEST_F(AnnexeAbimee, EstRefuseeEntiere)
         {"key without its value", magie + section(ax::TITRES, std::string("M.\0", 3))},
         {"symbol without its name", magie + section(ax::SYMBOLES, std::string("@\0arobase", 9))},
         {"options of 3 bytes", magie + section(ax::OPTIONS, std::string("\x01\x00\x00", 3))},
-        {"annex over 1 MiB", magie + [] {
-             std::string s; // sections of a later kind, sound but for their size
-             for (int i = 0; i < 18; ++i) s += section(200, std::string(60000, 'x'));
-             return s;
-         }()},
+        {"annex over 1 MiB", magie +
+                                 [] {
+                                     std::string s; // sections of a later kind, sound but for their size
+                                     for (int i = 0; i < 18; ++i) s += section(200, std::string(60000, 'x'));
+                                     return s;
+                                 }()},
     };
     for (const auto &c : cas) EXPECT_FALSE(charger(c.annexe)) << c.nom;
     // Without its annex the table reads the end of a text as it always did,
