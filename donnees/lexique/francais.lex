@@ -53,12 +53,87 @@ housse       'us
 hublot       'yblo
 hurler       'yʁle
 hutte        'yt
+hacher       'aʃe
+haché        'aʃe
+hachée       'aʃe
+hachurer     'aʃyʁe
+hachuré      'aʃyʁe
+hachurée     'aʃyʁe
+hagard       'aɡaʁ
+haie         'ɛ
+haillon      'ajɔ̃
+haineux      'ɛnø
+haïr         'aiʁ
+hâle         'ɑl
+haleter      'alte
+halo         'alo
+hampe        'ɑ̃p
+handball     'ɑ̃dbal
+handicapé    'ɑ̃dikape
+handicapée   'ɑ̃dikape
+handicaper   'ɑ̃dikape
+hanneton     'antɔ̃
+hanter       'ɑ̃te
+hantise      'ɑ̃tiz
+happer       'ape
+harangue     'aʁɑ̃ɡ
+haras        'aʁa
+harcèlement  'aʁsɛlmɑ̃
+harceler     'aʁsəle
+hardi        'aʁdi
+hardie       'aʁdi
+hardiesse    'aʁdjɛs
+hardiment    'aʁdimɑ̃
+hargne       'aʁɲ
+hargneux     'aʁɲø
+harnais      'aʁnɛ
+harpon       'aʁpɔ̃
+hasarder     'azaʁde
+hasardeux    'azaʁdø
+hasardeuse   'azaʁdøz
+hâter        'ɑte
+hâtif        'ɑtif
+hâtive       'ɑtiv
+hâtivement   'ɑtivmɑ̃
+hauban       'obɑ̃
+hausser      'ose
+haussier     'osje
+hautain      'otɛ̃
+hautbois     'obwa
+hautement    'otmɑ̃
+havre        'ɑvʁ
+hennir       'eniʁ
+hérisser     'eʁise
+hernie       'ɛʁni
+heurt        'œʁ
+heurter      'œʁte
+hideux       'idø
+hisser       'ise
+hocher       'ɔʃe
+hochet       'ɔʃɛ
+hongrois     'ɔ̃ɡʁwa
+hongroise    'ɔ̃ɡʁwaz
+honteux      'ɔ̃tø
+honteuse     'ɔ̃tøz
+hotte        'ɔt
+houblon      'ublɔ̃
+houille      'uj
+houle        'ul
+houleux      'ulø
+houx         'u
+huée         'ɥe
+huer         'ɥe
+huguenot     'yɡno
+hululer      'ylyle
+hurlement    'yʁləmɑ̃
+hussard      'ysaʁ
 
 # -- a final consonant said or silent against the letter rules -----------------
 aspect       aspɛ
 accroc       akʁo
 bœufs        bø
 broc         bʁo
+brut         bʁyt
 bus          bys
 but          byt
 cap          kap
@@ -114,6 +189,7 @@ bonus        bɔnys
 cactus       kaktys
 cosinus      kɔsinys
 cosmos       kɔsmɔs
+focus        fokys
 campus       kɑ̃pys
 consensus    kɔ̃sɛ̃sys
 iris         iʁis
@@ -160,6 +236,7 @@ reporter     ʁəpɔʁtɛʁ
 revolver     ʁevɔlvɛʁ
 super        sypɛʁ
 vers         vɛʁ
+levers       ləve           # the plural of the noun lever (-vers is vɛʁ: travers, univers)
 
 # -- -ent: nouns, adjectives and adverbs, and verbs the rules take for them -----
 absent       apsɑ̃
@@ -232,12 +309,7 @@ idiotie      idjɔsi
 ineptie      inɛpsi
 inertie      inɛʁsi
 minutie      minysi
-# x said ks after a double n, gz at the start of a name
-annexe       anɛks
-annexion     anɛksjɔ̃
-connexe      kɔnɛks
-connexion    kɔnɛksjɔ̃
-déconnexion  dekɔnɛksjɔ̃
+# x said gz at the start of a name
 xavier       ɡzavje
 # cet keeps its t (always before a vowel); sc said ʃ
 cet          sɛt
@@ -281,7 +353,6 @@ faon         fɑ̃
 femme        fam
 jésus        ʒezy
 laon         lɑ̃
-lille        lil
 longtemps    lɔ̃tɑ̃
 magnum       maɡnɔm
 médecin      medsɛ̃
@@ -294,12 +365,65 @@ paon         pɑ̃
 parfum       paʁfœ̃
 psychologie  psikɔlɔʒi
 quartz       kwaʁts
-ressembler   ʁəsɑ̃ble
 saône        son
 square       skwaʁ
 taon         tɑ̃
 villeneuve   vilnœv
 yaourt       jauʁt
+
+# ill said il: learned words and the -ville compounds (the rules say ij
+# inside a word: fille, cheville)
+bacille      basil
+bidonville   bidɔ̃vil
+billion      biljɔ̃
+codicille    kɔdisil
+colibacille  kɔlibasil
+imbécillité  ɛ̃besilite
+lactobacille laktɔbasil
+lille        lil
+pénicilline  penisilin
+trillion     tʁiljɔ̃
+vaudeville   vodvil
+# -ient- inside a word is jɑ̃t (orienter); these keep jɛ̃
+bientôt      bjɛ̃to
+chrétienté   kʁetjɛ̃te
+combientième kɔ̃bjɛ̃tjɛm
+
+# sous- links with z before a vowel (the exception "sous" takes the hyphen
+# before the rules could see the next letter; likewise bien, sans, grand)
+sous-alimentation  suzalimɑ̃tasjɔ̃
+sous-alimenté      suzalimɑ̃te
+sous-emploi        suzɑ̃plwa
+sous-ensemble      suzɑ̃sɑ̃bl
+sous-entendu       suzɑ̃tɑ̃dy
+sous-entendue      suzɑ̃tɑ̃dy
+sous-espace        suzɛspas
+sous-estimation    suzɛstimasjɔ̃
+sous-estimer       suzɛstime
+sous-estimé        suzɛstime
+sous-estimée       suzɛstime
+sous-évaluation    suzevalɥasjɔ̃
+sous-évaluer       suzevalɥe
+sous-évalué        suzevalɥe
+sous-évaluée       suzevalɥe
+sous-exposé        suzɛkspoze
+sous-exposée       suzɛkspoze
+sous-objet         suzɔbʒɛ
+sous-officier      suzɔfisje
+sous-utiliser      suzytilize
+sous-utilisé       suzytilize
+sous-utilisée      suzytilize
+sous-utilisation   suzytilizasjɔ̃
+sous-jacent        suʒasɑ̃
+# other compounds whose first word links over the hyphen
+bien-aimé          bjɛ̃neme
+bien-aimée         bjɛ̃neme
+bien-être          bjɛ̃nɛtʁ
+grand-angle        ɡʁɑ̃tɑ̃ɡl
+pas-à-pas          pazapa
+sans-abri          sɑ̃zabʁi
+sans-emploi        sɑ̃zɑ̃plwa
+vis-à-vis          vizavi
 
 # -- English words of daily French -------------------------------------------------
 email        imɛl

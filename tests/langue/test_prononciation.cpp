@@ -232,6 +232,11 @@ constexpr SeuilFamille SEUILS_FAMILLES[] = {
     {"x-w", 91.6, 91.6},
     // familles-regles.tsv
     {"cet-ck-sc", 99.9, 99.9},
+    {"debuts-de-mot", 99.9, 99.9},
+    {"ient", 99.9, 99.9},
+    {"ill-il", 99.9, 99.9},
+    {"liaisons-regles", 99.9, 99.9},
+    {"tiret-t", 99.9, 99.9},
     {"ent-adjectifs", 99.9, 99.9},
     {"h-aspire-finales", 99.9, 99.9},
     {"homographes", 99.9, 99.9},
