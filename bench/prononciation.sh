@@ -31,7 +31,7 @@ build=${1:-$racine/build}
 [ $# -gt 0 ] && shift
 reel=
 if [ $# -eq 0 ]; then
-    set -- "$racine/tests/langue/mots.tsv" "$racine/tests/langue/mots-inedits.tsv" "$racine/tests/langue/phrases.tsv" "$racine/tests/langue/familles.tsv" "$racine/tests/langue/familles-regles.tsv" "$racine/tests/langue/familles-lexique.tsv"
+    set -- "$racine/tests/langue/mots.tsv" "$racine/tests/langue/mots-inedits.tsv" "$racine/tests/langue/phrases.tsv" "$racine/tests/langue/familles.tsv" "$racine/tests/langue/familles-regles.tsv" "$racine/tests/langue/familles-lexique.tsv" "$racine/tests/langue/familles-adresses.tsv"
     ls "$racine"/bench/reel/reference/*.tsv >/dev/null 2>&1 && reel=$racine/bench/reel
 else
     # A folder among the sets is the real-text set; the files stay in order.

@@ -244,9 +244,9 @@ constexpr SeuilFamille SEUILS_FAMILLES[] = {
     {"t-s", 99.9, 99.9},
     {"x-ks-gz", 99.9, 99.9},
     // familles-lexique.tsv
-    {"emprunts-noms", 90.0, 90.0},
-    {"logiciels-libres", 90.0, 90.0},
-    {"sigles-mots", 90.0, 90.0},
+    {"emprunts-noms", 99.9, 99.9},
+    {"logiciels-libres", 99.9, 99.9},
+    {"sigles-mots", 99.9, 99.9},
     // familles-adresses.tsv
     {"adresses", 95.0, 95.0},
     {"codes-versions", 95.0, 95.0},
