@@ -96,7 +96,7 @@ bool AnnexeLangue::charger(const uint8_t *octets, std::size_t n)
         if (genre == OPTIONS) {
             if (longueur != 2) return false;
             options = lireMot(sections + i);
-        } else if (genre <= DERNIERE_SECTION && !paires(sections + i, longueur)) {
+        } else if (genre <= DERNIERE_SECTION && genre != LEXIQUE && !paires(sections + i, longueur)) {
             return false; // a kind of ours that is not a list of pairs
         }
         i += longueur;
@@ -127,9 +127,15 @@ bool AnnexeLangue::indexerLexique()
     parcourir(octets_, taille_, [&](uint8_t genre, const uint8_t *o, std::size_t longueur) {
         if (genre != LEXIQUE) return true;
         for (std::size_t i = 0; i < longueur;) {
+            // Key and value, each terminated inside the section (the one
+            // check of the lexicon's strings: paires() passes it by).
+            const auto *finCle = static_cast<const uint8_t *>(std::memchr(o + i, 0, longueur - i));
+            const auto *finValeur =
+                finCle == nullptr
+                    ? nullptr
+                    : static_cast<const uint8_t *>(std::memchr(finCle + 1, 0, longueur - (finCle + 1 - o)));
             const char *c = reinterpret_cast<const char *>(o + i);
-            const std::size_t lc = std::strlen(c); // terminated inside: checked at load
-            if (lc == 0 || (avant != nullptr && comparer(avant, c) >= 0)) {
+            if (finValeur == nullptr || finCle == o + i || (avant != nullptr && comparer(avant, c) >= 0)) {
                 sain = false;
                 return false;
             }
@@ -144,8 +150,7 @@ bool AnnexeLangue::indexerLexique()
             }
             lexique_[entreesLexique_++] = static_cast<uint32_t>(o + i - octets_);
             avant = c;
-            i += lc + 1;
-            i += std::strlen(c + lc + 1) + 1;
+            i = static_cast<std::size_t>(finValeur + 1 - o);
         }
         return true;
     });

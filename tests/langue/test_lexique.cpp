@@ -172,12 +172,14 @@ TEST(LexiqueAnnexe, RefuseLesClesEnDesordreEtNeDitPasUnePrononciationFausse)
         const char *nom;
         std::string contenu;
     };
-    // The order of the keys is checked at load: out of order, the annex is
-    // refused.
+    // The order and the ends of the keys and values are checked at load: an
+    // annex that breaks them is refused.
     const Cas desordres[] = {
         {"keys out of order", std::string("ac\0AB\0ab\0AB\0", 12)},
         {"the same key twice", std::string("ab\0AB\0ab\0AB\0", 12)},
         {"an empty key", std::string("\0AB\0", 4)},
+        {"a value without its end", std::string("ab\0AB", 5)},
+        {"a key without its value", std::string("ab\0AB\0ac", 9)},
     };
     for (const auto &c : desordres) EXPECT_FALSE(charger(a, annexe(c.contenu))) << c.nom;
     EXPECT_FALSE(a.presente());
