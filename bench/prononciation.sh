@@ -2,7 +2,7 @@
 # Pronunciation of Vocane beside espeak-ng, on the test set of the French
 # table (tests/langue/*.tsv, IPA written by hand).
 #
-#   bench/prononciation.sh [BUILD_DIR] [SET.tsv ... | bench/reel]
+#   bench/prononciation.sh [BUILD_DIR] [SET.tsv ... | bench/reel | bench/reel-controle]
 #
 # For every entry: the expected IPA, Vocane's (vocane --ipa) and espeak-ng's
 # (espeak-ng -v fr -q --ipa), each marked = when it matches the expected
@@ -22,9 +22,10 @@
 #
 # The real-text set (bench/reel: sentences drawn from French manual pages,
 # message catalogues and package descriptions) is scored word by word by
-# bench/reel/juger.py; its section comes after the other sets when
-# bench/reel/reference/ holds references, or alone when bench/reel is the
-# only set asked for.
+# bench/reel/juger.py, and so is its control set (bench/reel-controle, never
+# tuned on); their sections come after the other sets when their reference/
+# folders hold references, or alone when such folders are the only sets
+# asked for.
 set -eu
 racine=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$racine/build}
@@ -32,13 +33,15 @@ build=${1:-$racine/build}
 reel=
 if [ $# -eq 0 ]; then
     set -- "$racine/tests/langue/mots.tsv" "$racine/tests/langue/mots-inedits.tsv" "$racine/tests/langue/phrases.tsv" "$racine/tests/langue/familles.tsv" "$racine/tests/langue/familles-regles.tsv" "$racine/tests/langue/familles-lexique.tsv" "$racine/tests/langue/familles-adresses.tsv"
-    ls "$racine"/bench/reel/reference/*.tsv >/dev/null 2>&1 && reel=$racine/bench/reel
+    for d in "$racine/bench/reel" "$racine/bench/reel-controle"; do
+        ls "$d"/reference/*.tsv >/dev/null 2>&1 && reel="$reel $d"
+    done
 else
     # A folder among the sets is the real-text set; the files stay in order.
     n=$#
     while [ "$n" -gt 0 ]; do
         a=$1; shift; n=$((n - 1))
-        if [ -d "$a" ]; then reel=$a; else set -- "$@" "$a"; fi
+        if [ -d "$a" ]; then reel="$reel $a"; else set -- "$@" "$a"; fi
     done
 fi
 vocane=$build/sortie/vocane
@@ -166,4 +169,4 @@ for f in fichiers:
     print(f"-- {total} entries: vocane {jv} right ({100*jv/total:.1f}%, {tv:.1f} s), "
           f"espeak-ng {je} right ({100*je/total:.1f}%, {te:.1f} s)\n")
 PY
-[ -z "$reel" ] || python3 "$racine/bench/reel/juger.py" "$vocane" --dossier "$reel"
+for d in $reel; do python3 "$racine/bench/reel/juger.py" "$vocane" --dossier "$d"; done
