@@ -50,10 +50,7 @@ bool paires(const uint8_t *o, std::size_t n)
 // A pronunciation of the lexicon: [aspiré] codes [liaison code].
 bool prononciationValide(const uint8_t *v)
 {
-    auto code = [](uint8_t b) {
-        const int c = b - codes::DECALAGE_CODE;
-        return c >= 0 && c < LEXIQUE_CODE_LIMITE && c != LEXIQUE_CODE_INTERDIT;
-    };
+    auto code = [](uint8_t b) { return codeLexique(b - codes::DECALAGE_CODE); };
     std::size_t i = 0;
     if (v[i] == LEXIQUE_ASPIRE) ++i;
     int n = 0;

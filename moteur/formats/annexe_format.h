@@ -82,6 +82,11 @@ inline constexpr int LEXIQUE_CODES_MAX = 32;
 // stays in ASCII); 30 is the word mark, which only the text may place.
 inline constexpr int LEXIQUE_CODE_LIMITE = 64;
 inline constexpr int LEXIQUE_CODE_INTERDIT = codes::CODE_MARQUE_MOT;
+// Whether code is one that a pronunciation of the lexicon may hold.
+constexpr bool codeLexique(int code)
+{
+    return code >= 0 && code < LEXIQUE_CODE_LIMITE && code != LEXIQUE_CODE_INTERDIT;
+}
 
 enum Option : uint16_t {
     // The end of the text ends a sentence: a text without final

@@ -215,8 +215,7 @@ bool Phonetiseur::lirePassage(int32_t table)
             continue;
         }
         const int code = b - codes::DECALAGE_CODE;
-        if (code >= 0 && code < annexe::LEXIQUE_CODE_LIMITE && code != annexe::LEXIQUE_CODE_INTERDIT)
-            emettreCode(static_cast<int8_t>(code));
+        if (annexe::codeLexique(code)) emettreCode(static_cast<int8_t>(code));
     }
     if (--pasRestants < 0) {
         interrompre();
